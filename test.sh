@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test under Xvfb. Arguments go to ctest:
+#   ./test.sh -L session         one layer
+#   PRESET=asan ./test.sh        another preset
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+preset=${PRESET:-release}
+
+install_test_packages
+build "$preset"
+
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=print_stacktrace=1
+xvfb-run -a -s "-screen 0 1600x1400x24" \
+    ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"

@@ -1,0 +1,25 @@
+# Shared by the scripts at the top of the project: installing what is missing, and building.
+
+# install_missing <package>...
+install_missing() {
+    local missing=() package sudo=
+    for package in "$@"; do
+        [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+    [ "$(id -u)" = 0 ] || sudo=sudo
+    echo "Installing ${missing[*]}"
+    $sudo apt-get update -qq
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+install_app_packages() { install_missing $(sed '/^\[/,$d; /^#/d' tools/packages.txt); }
+install_test_packages() { install_missing $(sed '/^[#[]/d' tools/packages.txt); }
+
+# build <preset> [<target>...]
+build() {
+    local preset=$1
+    shift
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
+    cmake --build "build/$preset" --parallel "$(nproc)" -- "$@"
+}
