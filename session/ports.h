@@ -1,0 +1,90 @@
+// What the session needs from the layers above it.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brisko {
+
+namespace Adaptix {
+class IUserLogin;
+class UserLoginDispatcher;
+}  // namespace Adaptix
+
+// The analytics queue. `type` is a pb::BiEventCommon::CommonGameEventType. Plugged by analytics.
+class ISessionAnalytics {
+public:
+    virtual ~ISessionAnalytics() = default;
+    virtual void SendCommonGameEvent(int type, const std::vector<std::string>& texts) = 0;
+    virtual void SendCommonEvent(int type, const std::map<std::string, std::string>& extras) = 0;
+    // `protocol` names the request or push type.
+    virtual void SendException(const std::exception& error, std::string_view protocol) = 0;
+};
+
+// The A/B group and the configuration hub. Plugged by analytics.
+class ISessionConfiguration {
+public:
+    virtual ~ISessionConfiguration() = default;
+    virtual std::string GetGroups() = 0;
+    virtual void SetGroupId(const std::string& id) = 0;
+    virtual void OnLoginSuccess() = 0;
+};
+
+// The attribution plug-in. Plugged by the plug-in layer, and only while there is one.
+class ISessionAttribution {
+public:
+    struct Data {
+        std::string trackerName, network, campaign, adgroup, creative, clickLabel;
+    };
+
+    virtual ~ISessionAttribution() = default;
+    virtual void TrackEvent(const std::string& eventId, int64_t secondsInUTC, const std::string& info) = 0;
+    virtual std::string GetTrackeeID() = 0;
+    virtual std::string GetIdfa() = 0;
+    virtual std::string InviteCode() = 0;
+    virtual std::optional<Data> AttributionData() = 0;
+    virtual void SetSessionParameter(const std::string& key, const std::string& value) = 0;
+    virtual void SetPushToken(const std::string& token) = 0;
+};
+
+// The social login services. Plugged by the plug-in layer.
+class ILoginServices {
+public:
+    // Either may be null.
+    struct Service {
+        Adaptix::IUserLogin* login = nullptr;
+        Adaptix::UserLoginDispatcher* dispatcher = nullptr;
+    };
+
+    virtual ~ILoginServices() = default;
+    virtual Service Facebook() = 0;
+    virtual Service Apple() = 0;
+    virtual bool IsAppleSignInSupported() = 0;
+};
+
+// The Facebook SDK beyond logging in. Callbacks may run on any thread. Plugged by the plug-in layer.
+class IFacebookGraph {
+public:
+    struct Result {
+        bool cancelled = false;
+        std::string error;
+        std::string rawResult;  // JSON.
+    };
+    using Callback = std::function<void(const Result&)>;
+    using Form = std::map<std::string, std::string>;
+
+    virtual ~IFacebookGraph() = default;
+    virtual void Get(const std::string& query, Callback callback) = 0;
+    virtual void Post(const std::string& query, const Form& form, Callback callback) = 0;
+    virtual void AppRequest(const std::string& message, const std::string& title, Callback callback) = 0;
+    virtual void ShareLink(const std::string& url, Callback callback) = 0;
+    virtual void RefreshCurrentAccessToken(Callback callback) = 0;
+};
+
+}  // namespace brisko
