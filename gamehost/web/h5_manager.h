@@ -1,0 +1,47 @@
+// Hosts one game at a time in the web view, from loading its page to recording the time played.
+// Found through Hybird::H5().
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "gamehost/web/h5_game_manager.h"
+
+namespace brisko {
+
+class H5Manager : public H5GameManager {
+public:
+    // Opens `game` in a new web view. `loaded` gets true once its page has loaded.
+    void Launch(GameVersionInfo game, std::function<void(bool)> loaded = {});
+    // The same in the web view that Hide has kept.
+    void ReusableLaunch(GameVersionInfo game);
+
+    // Each ends the visit. Close shows the hub, Hide keeps the web view for the next game, and Reload
+    // launches the same game again.
+    void Close() override;
+    void Hide();
+    void Reload() override;
+
+    // The current game's.
+    void SetScreenOrientation() override;
+
+protected:
+    void RegisterCallback() override;
+
+private:
+    void RealLaunch(GameVersionInfo game);
+    void LoadIndexPageOnStart();
+    void ResetWebviewSizeOnStart();
+    void OnPageFinished();
+    void OnPageErrorReceived(int code, const std::string& message);
+    void OnWebviewAnyError();
+    void RefreshDataOnClose();
+    void DestroyWebView();
+
+    std::function<void(bool)> loaded_;
+    // In milliseconds since 1970; 0 while no visit is open.
+    int64_t enterTimeStamp_ = 0;
+};
+
+}  // namespace brisko
