@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace brisko {
@@ -67,6 +68,8 @@ struct ConfigurationController {
     std::string StorageCipherIV;
     uint8_t ScrambleKey = 0;
     uint16_t FileServerPort = 13579;
+    // By event name, as the attribution service has issued them.
+    std::map<std::string, std::string> AdjustEventTokens;
 
     void Members(auto&& member) {
         member("version", version);
@@ -102,6 +105,7 @@ struct ConfigurationController {
         member("StorageCipherIV", StorageCipherIV);
         member("ScrambleKey", ScrambleKey);
         member("FileServerPort", FileServerPort);
+        member("AdjustEventTokens", AdjustEventTokens);
     }
 };
 
