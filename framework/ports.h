@@ -44,6 +44,13 @@ public:
     virtual std::string DeviceType() const = 0;
 };
 
+// Where the user's consent is reported. Plugged by analytics.
+class IConsentReporter {
+public:
+    virtual ~IConsentReporter() = default;
+    virtual void OnPrivacyAccepted() = 0;
+};
+
 // The activity that hosts the app on Android; absent anywhere else.
 class IHostActivity {
 public:

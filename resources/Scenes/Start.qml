@@ -1,0 +1,28 @@
+import QtQuick
+import Brisko
+import "../UI/Menus/Pages"
+
+// The one scene: a holder for each layer of views, back to front.
+Item {
+    anchors.fill: parent
+
+    Item {
+        objectName: "Pages"
+        anchors.fill: parent
+
+        UIGameEntry { objectName: "UIGameEntry" }
+    }
+    Item { objectName: "SpecialDialogs"; anchors.fill: parent }
+    Item { objectName: "SuspendBars"; anchors.fill: parent }
+    Item { objectName: "Dialogs"; anchors.fill: parent }
+    Item { objectName: "Effects"; anchors.fill: parent }
+    Item { objectName: "Tips"; anchors.fill: parent }
+
+    Blocker {
+        objectName: "BlockPanel"
+        readonly property bool modal: true
+        // Also above the views that are put directly on the canvas.
+        z: 1
+        visible: false
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+
+// A Pressable that is on or off; draw it from `checked`. Among siblings that are `exclusive`, one is on.
+Pressable {
+    id: toggle
+
+    property bool checked: false
+    property bool exclusive: false
+
+    Accessible.role: exclusive ? Accessible.RadioButton : Accessible.CheckBox
+    Accessible.checked: checked
+
+    onClicked: checked = exclusive || !checked
+    onCheckedChanged: {
+        if (!checked || !exclusive || !parent)
+            return
+        for (const sibling of parent.children) {
+            if (sibling !== toggle && sibling.exclusive)
+                sibling.checked = false
+        }
+    }
+}
