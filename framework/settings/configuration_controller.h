@@ -68,6 +68,9 @@ struct ConfigurationController {
     std::string StorageCipherIV;
     uint8_t ScrambleKey = 0;
     uint16_t FileServerPort = 13579;
+    // 16 letters. The build enciphers the plug-in configuration with the packaged value.
+    std::string PluginsConfigKey;
+    std::string ATTStateURL;
     // By event name, as the attribution service has issued them.
     std::map<std::string, std::string> AdjustEventTokens;
 
@@ -105,6 +108,8 @@ struct ConfigurationController {
         member("StorageCipherIV", StorageCipherIV);
         member("ScrambleKey", ScrambleKey);
         member("FileServerPort", FileServerPort);
+        member("PluginsConfigKey", PluginsConfigKey);
+        member("ATTStateURL", ATTStateURL);
         member("AdjustEventTokens", AdjustEventTokens);
     }
 };
