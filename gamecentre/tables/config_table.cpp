@@ -18,6 +18,7 @@ bool IBaseConfigManger::TryParse(std::string_view text) {
         const auto table = ParseJson(text);
         if (!table || !table->is_object()) throw JsonMismatch("not a JSON object");
         Replace(*table);
+        parsed_ = true;
         return true;
     } catch (const JsonMismatch& error) {
         DebugUtil::LogError("Parse {} error! {}", resourcePath_, error.what());

@@ -19,6 +19,8 @@ public:
     std::string LoadLocalJsonConfig() const;
     // Replaces the whole table, or nothing of it when the text is empty or does not parse.
     bool TryParse(std::string_view text);
+    bool UsePackagedCopy() { return TryParse(LoadLocalJsonConfig()); }
+    bool IsParsed() const { return parsed_; }
 
 protected:
     explicit IBaseConfigManger(std::string_view resourcePath) : resourcePath_(resourcePath) {}
@@ -28,6 +30,7 @@ protected:
 
 private:
     std::string resourcePath_;
+    bool parsed_ = false;
 };
 
 // A missing sheet is an empty one.

@@ -1,0 +1,44 @@
+#include "gamecentre/wiring.h"
+
+#include "gamecentre/catalogue/game_center_module.h"
+#include "gamecentre/wallet/wallet_module.h"
+#include "gamehost/ports.h"
+
+namespace brisko {
+namespace {
+
+class GameCatalogue final : public IGameCatalogue {
+    static GameCenterModule& Module() { return GameCenterModule::Instance(); }
+
+    const GameVersionList* FetchedGameList() const override {
+        return Module().FetchedRemoteData() ? &Module().GameInfoList() : nullptr;
+    }
+    void RequestGameList() override { Module().RequestGameList(); }
+    void RequestH5GameRecommendList(const std::string& scheme) override {
+        Module().RequestH5GameRecommendList(scheme);
+    }
+    Json GetRecommendList(const std::string& scheme) const override {
+        return WriteJson(Module().GetRecommendList(scheme));
+    }
+};
+
+class Wallet final : public IWallet {
+    static WalletModule& Module() { return WalletModule::Instance(); }
+
+    bool Synched() const override { return Module().Synched(); }
+    uint64_t DiamondInWallet() const override { return Module().DiamondInWallet(); }
+    void RequestSynchBag() override { Module().RequestSynchBag(); }
+    void OnSpentInGame(const pb::Bag& bag, const std::string& scheme) override {
+        Module().OnBagUpdated(
+            &bag, TnBI::ItemChangeReasonArgs{pb::BiEventBrisko::ITEM_CHANGE_REASON_EXPEND_GAME, scheme});
+    }
+};
+
+}  // namespace
+
+void PlugGameCentrePorts() {
+    Port<IGameCatalogue>::Plug<GameCatalogue>();
+    Port<IWallet>::Plug<Wallet>();
+}
+
+}  // namespace brisko
