@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/base/files.h"
+#include "platform/engine/routine.h"
 
 namespace brisko {
 
@@ -26,6 +27,8 @@ public:
     static void EndAllTouching(const fs::path& folder);
 
     bool IsDone() const;
+    // For a routine to await.
+    Wait Done() const;
     // Once it is done. A job that was ended gives std::errc::operation_canceled.
     std::error_code Error() const;
 

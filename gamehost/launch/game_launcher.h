@@ -4,9 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "framework/core/singleton.h"
-#include "gamehost/catalogue/game_version_info.h"
+#include "gamehost/catalogue/game_paths.h"
+#include "gamehost/download/download_info.h"
 #include "platform/engine/routine.h"
 
 namespace brisko {
@@ -32,8 +34,33 @@ public:
     const std::string& LaunchH5GameSource() const { return source_; }
 
 private:
+    enum class Step { None, Copying, Downloading, Unzipping };
+
+    void StartStep(Step step, Routine routine);
+    void EndStep();
+
+    void CopyZipFromPackage();
+    Routine WaitCopyZipFromPackage();
+
+    void DownloadH5GameAsset(bool firstTimeLaunch);
+    Routine WaitDownloadH5GameAsset();
+    void DownloadH5GameAssetFinished(DownloadResult result, std::error_code diskError);
+
+    void UnzipH5Game(bool fromDownloadZip);
+    Routine WaitUnzipH5GameAsset(bool fromDownloadZip);
+    void UnzipH5GameAssetFinished();
+
+    void LaunchH5Game();
+    void FailOnDisk(std::error_code error);
+
     std::optional<GameVersionInfo> game_;
     std::string source_;
+    GamePaths paths_;
+    bool reusable_ = false;
+
+    Step step_ = Step::None;
+    // The running step's routine, with the job that it waits for, ends with this.
+    Lifetime stepLifetime_;
 };
 
 }  // namespace brisko

@@ -1,0 +1,179 @@
+import QtQuick
+import Brisko
+
+// The first page: the app's own start-up (UILoading) or a game's launch (UILaunchGame).
+PageView {
+    id: page
+
+    // A landscape game turns the screen while this page still shows.
+    readonly property bool wide: width > height
+    readonly property real stageY: wide ? 200 : 470
+    readonly property real barY: wide ? 540 : 856
+
+    component GroundShadow: Rectangle {
+        id: shadow
+
+        property real flatness: 0.125
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: width
+        radius: width / 2
+        color: "#2EB9762B"
+        transform: Scale { yScale: shadow.flatness }
+    }
+
+    objectName: "UIGameEntry"
+    slides: false
+    clip: true
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#FFE4C2" }
+        GradientStop { position: 1; color: Theme.page }
+    }
+
+    Rays { centerY: page.stageY; opacity: 0.7 }
+    Cloud { x: 26; y: page.stageY * 0.45; width: 130 }
+    Cloud { x: page.width - 135; y: page.stageY + 186; width: 110 }
+    Dunes { height: page.wide ? 100 : 190 }
+
+    Item {
+        x: page.width / 2
+        y: page.stageY
+
+        Sparkle { x: 165; y: -153; width: 46; color: Theme.accent }
+        Sparkle { x: 213; y: -88; width: 22; color: Theme.sun }
+        Sparkle { x: -208; y: 74; width: 34; color: Theme.grape }
+    }
+
+    Item {
+        objectName: "UILoading"
+        anchors.fill: parent
+
+        Item {
+            objectName: "Root"
+            anchors.fill: parent
+
+            GroundShadow { y: page.stageY + 124; width: 224 }
+
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: page.stageY - 170
+                width: 340
+                height: 332
+                source: "Art/mascot"
+            }
+
+            LipLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: page.stageY + 176
+                text: "Brisko"
+                size: 96
+                weight: Font.Black
+                color: Theme.accent
+                lip: 5
+            }
+
+            Spinner {
+                anchors.centerIn: startUpBar
+                width: 64
+                visible: !startUpBar.visible
+            }
+
+            ProgressBar {
+                id: startUpBar
+
+                objectName: "ProgressBar"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: page.barY
+                visible: false
+            }
+        }
+    }
+
+    Item {
+        objectName: "UILaunchGame"
+        anchors.fill: parent
+        visible: false
+
+        Item {
+            objectName: "Root"
+            anchors.fill: parent
+
+            Item {
+                objectName: "LogoGroup"
+                y: page.stageY
+                width: parent.width
+
+                GroundShadow { objectName: "GameIconShadown"; y: 152; width: 224 }
+
+                Rectangle {
+                    objectName: "GameIconGroup"
+                    anchors.centerIn: parent
+                    width: 268
+                    height: width
+                    radius: 72
+                    color: Theme.card
+
+                    Picture {
+                        objectName: "GameIcon"
+                        anchors.fill: parent
+                        anchors.margins: 10
+                        radius: width / 4
+                        fillMode: Picture.Crop
+                    }
+                }
+
+                Heading {
+                    objectName: "GameName"
+                    x: Theme.dialogMargin
+                    y: 212
+                    width: parent.width - 2 * x
+                    size: Theme.heroSize
+                    weight: Font.Black
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+
+            ProgressBar {
+                objectName: "ProgressBar"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: page.barY
+
+                Label {
+                    objectName: "ProgressText"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: -53
+                    text: "0%"
+                    size: Theme.cardTitleSize
+                    weight: Font.ExtraBold
+                    color: Theme.link
+                }
+            }
+
+            Paragraph {
+                objectName: "InfoText"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: page.barY + 54
+                width: page.wide ? 800 : 480
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            Item {
+                x: page.wide ? page.width - 260 : (page.width - width) / 2 - 8
+                y: page.height - (page.wide ? 230 : 252)
+                width: 210
+                height: 205
+
+                GroundShadow { y: 176; width: 148; flatness: 0.14 }
+                Picture { anchors.fill: parent; source: "Art/mascot_gamepad" }
+            }
+
+            RoundButton {
+                objectName: "CloseButton"
+                x: parent.width - width - 28
+                y: page.wide ? 28 : 54
+                text: "Close"
+                back: true
+            }
+        }
+    }
+}
