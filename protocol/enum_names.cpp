@@ -1,22 +1,18 @@
-#include <algorithm>
-
+#include "platform/base/text.h"
 #include "protocol/names.h"
 #include "protocol/reflection.h"
 
 namespace brisko {
 namespace {
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-char Lower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // "PlayerType" gives "player_type_".
 std::string ValuePrefix(std::string_view enumName) {
     std::string prefix;
     for (const char c : enumName) {
-        if (IsUpper(c) && !prefix.empty()) prefix += '_';
-        prefix += Lower(c);
+        if (c >= 'A' && c <= 'Z' && !prefix.empty()) prefix += '_';
+        prefix += c;
     }
-    return prefix + '_';
+    return ToLower(prefix) + '_';
 }
 
 }  // namespace
@@ -27,8 +23,7 @@ std::string SchemaName(const google::protobuf::EnumDescriptor& type, int number)
 }
 
 std::string MemberName(const google::protobuf::EnumDescriptor& type, int number) {
-    std::string name = SchemaName(type, number);
-    std::ranges::transform(name, name.begin(), Lower);
+    std::string name = ToLower(SchemaName(type, number));
     if (const std::string prefix = ValuePrefix(type.name()); name.starts_with(prefix))
         name.erase(0, prefix.size());
     return reflection::PascalCase(name);

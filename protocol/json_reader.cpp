@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -113,10 +112,8 @@ void ReadField(const Json& value, pb::Message& message, const Field& field) {
 
 // No two properties of a message differ in case alone, so this also finds the exact match.
 const Field* FindProperty(const google::protobuf::Descriptor& type, std::string_view key) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
     for (int i = 0; i < type.field_count(); ++i)
-        if (std::ranges::equal(reflection::PascalCase(type.field(i)->name()), key, {}, lower, lower))
-            return type.field(i);
+        if (EqualsIgnoreCase(reflection::PascalCase(type.field(i)->name()), key)) return type.field(i);
     return nullptr;
 }
 

@@ -29,6 +29,7 @@ public:
     // The SDK's own events. A flag among the arguments is written as Flag gives it.
     static std::string Flag(bool value) { return value ? "True" : "False"; }
     void SendCommonGameEvent(Sdk::CommonGameEventType type, const Texts& args = {});
+    void SendCommonGameEventWithExtras(Sdk::CommonGameEventType type, const TextMap& extras);
     void SendCommonOpsEvent(const std::string& eventType, const std::string& eventId,
                             Sdk::CommonOpsEventAction action, const Texts& args = {});
     void SendCommonMonetizationAdEvent(Sdk::CommonMonetizationAdEventType type, const std::string& placement,

@@ -31,10 +31,12 @@ public:
     }
 
     void Set(std::string_view key, Value value) {
+        // Copied and released outside the lock: a large value from a worker must not hold up the frame.
+        Value copy = value;
         std::scoped_lock lock(mutex_);
         Value& held = values_[std::string(key)];
         if (held == value) return;
-        held = value;
+        held.swap(copy);
         thisFrame_[std::string(key)] = std::move(value);
     }
 

@@ -17,6 +17,11 @@ seconds UtcOffsetAt(UtcTime instant) {
     return seconds(localtime_r(&time, &fields) ? fields.tm_gmtoff : 0);
 }
 
+seconds StandardUtcOffset() {
+    tzset();
+    return seconds(-::timezone);
+}
+
 LocalTime ToLocalTime(UtcTime instant) {
     return LocalTime(instant.time_since_epoch() + UtcOffsetAt(instant));
 }

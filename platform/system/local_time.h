@@ -14,6 +14,8 @@ using LocalTime = std::chrono::local_time<std::chrono::milliseconds>;
 
 // How far the local clock is ahead of UTC at that instant, summer time included.
 std::chrono::seconds UtcOffsetAt(UtcTime instant);
+// The same without summer time.
+std::chrono::seconds StandardUtcOffset();
 LocalTime ToLocalTime(UtcTime instant);
 UtcTime ToUtcTime(LocalTime reading);
 

@@ -1,0 +1,44 @@
+#include "analytics/wiring.h"
+
+#include "analytics/events/bi_manager.h"
+#include "analytics/hub/adconfig_config_manager.h"
+#include "analytics/hub/config_hub_manager.h"
+#include "analytics/remote/changeable_config.h"
+#include "platform/engine/port.h"
+#include "platform/services/remote_config.h"
+#include "session/ports.h"
+
+namespace brisko {
+namespace {
+
+class SessionAnalytics final : public ISessionAnalytics {
+    using Type = pb::BiEventCommon::CommonGameEventType;
+
+    void SendCommonGameEvent(int type, const std::vector<std::string>& texts) override {
+        BIManager::Instance().SendCommonGameEvent(static_cast<Type>(type), texts);
+    }
+    void SendCommonEvent(int type, const std::map<std::string, std::string>& extras) override {
+        BIManager::Instance().SendCommonGameEventWithExtras(static_cast<Type>(type), extras);
+    }
+    void SendException(const std::exception& error, std::string_view protocol) override {
+        BIManager::Instance().SendException(error, 0, protocol);
+    }
+};
+
+class SessionConfiguration final : public ISessionConfiguration {
+    std::string GetGroups() override { return ChangeableConfig::Instance().GetGroups(); }
+    void SetGroupId(const std::string& id) override { ChangeableConfig::Instance().SetGroupId(id); }
+    void OnLoginSuccess() override { ConfigHubManager::Instance().OnLoginSuccess(); }
+};
+
+}  // namespace
+
+void PlugAnalyticsPorts() {
+    Port<ISessionAnalytics>::Plug<SessionAnalytics>();
+    Port<ISessionConfiguration>::Plug<SessionConfiguration>();
+    Port<IRemoteConfig>::Plug<PackagedRemoteConfig>();
+    RegisterTrackingTable();
+    Engine::Current().sceneLoaded.Add(adconfigConfigManager::InitAuto);
+}
+
+}  // namespace brisko
