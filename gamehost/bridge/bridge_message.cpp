@@ -24,9 +24,9 @@ std::optional<BridgeMessage> BridgeMessage::Parse(std::string_view url) {
     return message;
 }
 
-const std::string* BridgeMessage::Arg(std::string_view key) const {
+std::optional<std::string> BridgeMessage::Arg(std::string_view key) const {
     const auto found = Args.find(key);
-    return found == Args.end() ? nullptr : &found->second;
+    return found == Args.end() ? std::nullopt : std::optional(found->second);
 }
 
 }  // namespace brisko

@@ -14,8 +14,7 @@ struct BridgeMessage {
     // form are, and the last of a repeated key holds.
     static std::optional<BridgeMessage> Parse(std::string_view url);
 
-    // Null when the argument is missing.
-    const std::string* Arg(std::string_view key) const;
+    std::optional<std::string> Arg(std::string_view key) const;
 
     std::string RawMessage;
     // Names the calling game.

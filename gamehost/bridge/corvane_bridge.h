@@ -1,7 +1,6 @@
 // The commands that a hosted game can give the app. docs/bridge.md describes them from the game's side.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <span>
 #include <string>

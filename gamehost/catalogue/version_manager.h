@@ -68,6 +68,11 @@ public:
 
     std::error_code RecordDLCDownloaded(const std::string& dlcFileName, const DLCInfo& dlcInfo);
     std::error_code RecordDLCUnziped(const std::string& dlcFileName, const DLCInfo& dlcInfo);
+    // Whether the zip that was last downloaded under that name is this very package.
+    bool IsDLCDownloaded(const std::string& dlcFileName, const DLCInfo& dlcInfo) const {
+        const auto record = content_.downloadedDLCDict.find(dlcFileName);
+        return record != content_.downloadedDLCDict.end() && record->second == dlcInfo.md5;
+    }
     // Empty for content that is not unpacked.
     std::string GetUnzipedDLCMD5(const std::string& dlcFileName) const;
 

@@ -13,7 +13,7 @@ public:
     virtual bool Open(const std::string& url) = 0;
 };
 
-// Opens an http, https or mailto link outside the app. Links come from servers and games, so any
+// Opens an http, https, mailto or app store link outside the app. Links come from servers and games, so any
 // other kind, which could start a program or show a local file, is refused with false.
 bool OpenUrl(std::string_view url);
 

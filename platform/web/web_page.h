@@ -31,7 +31,6 @@ public:
         virtual void OnCall(const std::string& documentUrl, const std::string& url) noexcept = 0;
         // The same from any frame, of which only the origin is known. The host of `url` is lower-cased.
         virtual void OnNavigationCall(const std::string& initiator, const std::string& url) noexcept = 0;
-        virtual void OnBack() noexcept = 0;
         virtual bool MayRead(const std::string& file) const noexcept = 0;
 
     protected:
@@ -39,6 +38,8 @@ public:
     };
 
     virtual ~WebPage() = default;
+    // Frames may navigate to that scheme; any other that is not the web's is refused.
+    virtual void AddScheme(const std::string& scheme) = 0;
     virtual void Load(const std::string& url) = 0;
     virtual void Stop() = 0;
     virtual void GoBack() = 0;

@@ -9,6 +9,7 @@
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
 #include "platform/qt/convert.h"
+#include "platform/ui/screen.h"
 
 namespace brisko {
 namespace {
@@ -52,13 +53,16 @@ bool WebView::IsCustomScheme(std::string_view scheme) {
 }
 
 void WebView::AddUrlScheme(std::string_view scheme) {
-    if (IsCustomScheme(scheme)) schemes_.insert(ToLower(scheme));
+    if (!IsCustomScheme(scheme)) return;
+    schemes_.insert(ToLower(scheme));
+    page_->AddScheme(ToLower(scheme));
 }
 
 void WebView::RemoveUrlScheme(std::string_view scheme) { schemes_.erase(ToLower(scheme)); }
 
 void WebView::OnCreate() {
     page_ = Engine::Current().Slot<SharedProfile>().profile->NewPage(*GetNode().Item(), *this);
+    Screen::BackPressed().Add(Guard([this] { OnBack(); }));
 }
 
 void WebView::Load(const std::string& url, Trust trust) {
@@ -147,10 +151,11 @@ void WebView::Deliver(const std::string& url, bool hostLowered) {
     Contain([&] { messageReceived(url, hostLowered); });
 }
 
-void WebView::OnBack() noexcept {
+void WebView::OnBack() {
+    if (!IsActiveAndEnabled()) return;
     // A stranger's page hears nothing from the app, so it would hold the player for good.
     if (!document_.empty() && !IsTrusted(document_)) return page_->GoBack();
-    Contain([&] { backPressed(); });
+    backPressed();
 }
 
 bool WebView::MayRead(const std::string& file) const noexcept { return IsInside(file, readableFolder_); }

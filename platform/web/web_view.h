@@ -57,7 +57,7 @@ public:
     Signal<int, const std::string&> pageError;     // code, message
     // The whole URL, and whether the engine has put its host in lower case on the way.
     Signal<const std::string&, bool> messageReceived;
-    // The back button, while the view has the keyboard. The view never closes by itself.
+    // The back button, while the view shows. The view never closes by itself.
     Signal<> backPressed;
     // Drops the handlers of the three page signals and of `messageReceived`.
     void ClearPageHandlers();
@@ -72,9 +72,9 @@ private:
     void OnDocument(const std::string& url) noexcept override;
     void OnCall(const std::string& documentUrl, const std::string& url) noexcept override;
     void OnNavigationCall(const std::string& initiator, const std::string& url) noexcept override;
-    void OnBack() noexcept override;
     bool MayRead(const std::string& file) const noexcept override;
 
+    void OnBack();
     bool IsTrusted(const std::string& documentUrl) const;
     void Deliver(const std::string& url, bool hostLowered);
 

@@ -12,22 +12,22 @@ WebEngineView {
     // Left to the engine, a call would abort a page that is still loading, lose its letter case
     // and be limited in length; so it is cancelled here and passed on as text.
     readonly property string relay: `{
-        const say = console.debug.bind(console, '%s');
         const prefix = '${token} ' + location.href.replaceAll(' ', '%20');
-        say(prefix);
+        console.debug(prefix);
         window.navigation?.addEventListener('navigate', event => {
             const url = event.destination.url;
             if (/^(${webSchemes}):/.test(url)) return;
             event.preventDefault();
-            say(prefix + ' ' + url);
+            console.debug(prefix + ' ' + url);
         });
-    }`.replace(", '%s'", "")
+    }`
 
     function open(address) { url = address }
     function run(script, id) { runJavaScript(script, value => host.ran(id, value ?? "")) }
 
     anchors.fill: parent
     backgroundColor: "white"
+    settings.autoLoadIconsForPage: false
     settings.errorPageEnabled: false
     settings.localContentCanAccessFileUrls: true
     settings.localContentCanAccessRemoteUrls: true
@@ -43,9 +43,13 @@ WebEngineView {
     onJavaScriptConsoleMessage: (level, message) => {
         if (message.startsWith(token))
             host.heard(message)
-        else console.log(message)
     }
-    onNavigationRequested: request => console.log("nav", request.url.toString().slice(0, 80), request.isMainFrame, request.navigationType)
+    // What is accepted and has no handler would be given to the desktop to open.
+    onNavigationRequested: request => {
+        const scheme = request.url.toString().split(":", 1)[0]
+        if (!/^(https?|file|data|blob|about)$/.test(scheme) && !host.handles(scheme))
+            request.reject()
+    }
     onLoadingChanged: load => host.loadChanged(load)
     onLoadProgressChanged: host.progressed(loadProgress)
     onRenderProcessTerminated: host.crashed()

@@ -1,14 +1,16 @@
 // The web engine's library: WebProfile and WebPage on Qt WebEngine. It uses nothing of the program.
 #include <QDir>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWebEngineProfile>
-#include <QRegularExpression>
 #include <QUuid>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlSchemeHandler>
 #include <map>
 
 #include <unistd.h>
@@ -18,15 +20,19 @@
 namespace brisko {
 namespace {
 
+constexpr int kAborted = -3;
 constexpr int kRendererEnded = -1000;
 
-// A page is known to the request filter by this object, and to Page.qml as `host`.
-class Page : public QObject, public WebPage {
+std::string Text(const QUrl& url) { return url.toEncoded().toStdString(); }
+
+// Page.qml knows it as `host`. It handles the page's schemes because only a scheme handler learns which
+// origin started a navigation.
+class Page : public QWebEngineUrlSchemeHandler, public WebPage {
     Q_OBJECT
 
 public:
     Page(QQmlComponent& component, QQuickWebEngineProfile& profile, QQuickItem& parent, Client& client)
-        : client_(client) {
+        : profile_(profile), client_(client) {
         view_.reset(component.createWithInitialProperties({{"host", QVariant::fromValue<QObject*>(this)},
                                                            {"profile", QVariant::fromValue(&profile)},
                                                            {"parent", QVariant::fromValue(&parent)},
@@ -34,13 +40,23 @@ public:
                                                            {"webSchemes", kWebSchemes}}));
         if (!view_) throw std::runtime_error("no web view: " + component.errorString().toStdString());
     }
+    ~Page() override { profile_.removeUrlSchemeHandler(this); }
 
-    Client& GetClient() const { return client_; }
+    const Client& GetClient() const { return client_; }
+
+    void AddScheme(const std::string& scheme) override {
+        // The page before this one may not be gone yet.
+        profile_.removeUrlScheme(scheme.c_str());
+        // Qt warns of a scheme that was not declared before the engine started, which no game's can be.
+        const auto log = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        profile_.installUrlSchemeHandler(scheme.c_str(), this);
+        qInstallMessageHandler(log);
+    }
 
     void Load(const std::string& url) override { Call("open", QString::fromStdString(url)); }
-    void Stop() override { QMetaObject::invokeMethod(view_.get(), "stop"); }
-    void GoBack() override { QMetaObject::invokeMethod(view_.get(), "goBack"); }
-    void Focus() override { static_cast<QQuickItem&>(*view_).forceActiveFocus(); }
+    void Stop() override { Call("stop"); }
+    void GoBack() override { Call("goBack"); }
+    void Focus() override { Call("forceActiveFocus"); }
 
     void Run(const std::string& script, std::function<void(const std::string&)> done) override {
         running_[++lastRun_] = std::move(done);
@@ -50,26 +66,23 @@ public:
     Q_INVOKABLE void ran(int id, const QString& value) {
         if (const auto entry = running_.extract(id)) entry.mapped()(value.toStdString());
     }
+    Q_INVOKABLE bool handles(const QString& scheme) const {
+        return profile_.urlSchemeHandler(scheme.toUtf8());
+    }
     Q_INVOKABLE void progressed(int percent) { client_.OnProgress(static_cast<float>(percent) / 100); }
-    Q_INVOKABLE void back() { client_.OnBack(); }
     Q_INVOKABLE void crashed() {
         client_.OnLoadEnded({.errorCode = kRendererEnded, .message = "the page's process ended"});
     }
 
     Q_INVOKABLE void loadChanged(const QWebEngineLoadingInfo& load) {
-        constexpr int kAborted = -3;
-        const std::string url = load.url().toEncoded().toStdString();
-        const bool hasStatus = load.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain;
-        qInfo() << "load" << load.status() << load.url() << load.errorDomain() << load.errorCode();
-        if (load.status() == QWebEngineLoadingInfo::LoadSucceededStatus) {
-            client_.OnLoadEnded({url, 200});
-        } else if (load.status() == QWebEngineLoadingInfo::LoadFailedStatus && load.errorCode() != kAborted &&
-                   load.errorCode() != 0) {
-            if (hasStatus)
-                client_.OnLoadEnded({url, load.errorCode()});
-            else
-                client_.OnLoadEnded({url, 0, load.errorCode(), load.errorString().toStdString()});
-        }
+        using Info = QWebEngineLoadingInfo;
+        if (load.status() == Info::LoadStartedStatus || load.status() == Info::LoadStoppedStatus) return;
+        if (load.errorCode() == kAborted || handles(load.url().scheme())) return;
+        // A server's own error page is a page like any other.
+        if (load.errorCode() >= 0)
+            client_.OnLoadEnded({Text(load.url()), load.errorCode()});
+        else
+            client_.OnLoadEnded({Text(load.url()), 0, load.errorCode(), load.errorString().toStdString()});
     }
 
     // "token documentUrl" for a new document, "token documentUrl url" for a call.
@@ -83,10 +96,18 @@ public:
     }
 
 private:
+    void requestStarted(QWebEngineUrlRequestJob* job) override {
+        const std::string initiator = Text(job->initiator()), url = Text(job->requestUrl());
+        // Any other failure would put an error page in the frame.
+        job->fail(QWebEngineUrlRequestJob::RequestAborted);
+        client_.OnNavigationCall(initiator, url);
+    }
+
     void Call(const char* function, const auto&... arguments) {
         QMetaObject::invokeMethod(view_.get(), function, Q_ARG(QVariant, arguments)...);
     }
 
+    QQuickWebEngineProfile& profile_;
     Client& client_;
     const QString token_ = QUuid::createUuid().toString(QUuid::Id128);
     std::map<int, std::function<void(const std::string&)>> running_;
@@ -94,16 +115,15 @@ private:
     std::unique_ptr<QObject> view_;
 };
 
-// The filter is the one place that learns which origin started a navigation.
 class Profile : public WebProfile, private QWebEngineUrlRequestInterceptor {
 public:
     explicit Profile(const QDir& folder) {
         profile_.setPersistentStoragePath(folder.filePath("Storage"));
         profile_.setCachePath(folder.filePath("Cache"));
         profile_.setStorageName("Games");
-        profile_.setOffTheRecord(false);
         // Games come from the disk already, and a cached copy would hide new content.
-        profile_.setHttpCacheType(QQuickWebEngineProfile::MemoryHttpCache);
+        profile_.setHttpCacheType(QQuickWebEngineProfile::NoCache);
+        profile_.setOffTheRecord(false);
         profile_.setUrlRequestInterceptor(this);
     }
 
@@ -115,18 +135,10 @@ public:
 
 private:
     void interceptRequest(QWebEngineUrlRequestInfo& request) override {
-        const QUrl url = request.requestUrl();
-        qInfo() << "request" << url.toString().left(80) << request.initiator() << request.resourceType();
-        if (url.isLocalFile()) {
+        if (const QUrl url = request.requestUrl(); url.isLocalFile())
             request.block(!page_ || !page_->GetClient().MayRead(url.toLocalFile().toStdString()));
-        } else if (!webScheme_.match(url.scheme()).hasMatch()) {
-            if (page_)
-                page_->GetClient().OnNavigationCall(request.initiator().toEncoded().toStdString(),
-                                                    url.toEncoded().toStdString());
-        }
     }
 
-    const QRegularExpression webScheme_{QRegularExpression::anchoredPattern(kWebSchemes)};
     QQuickWebEngineProfile profile_;
     QQmlEngine qml_;
     QQmlComponent component_{&qml_, QUrl("qrc:/web/Page.qml")};
@@ -141,6 +153,8 @@ void ConfigureEngine() {
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " " + given).trimmed());
     // The sandbox refuses to start as root.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Otherwise the engine prints its whole configuration.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 }
 
 }  // namespace
