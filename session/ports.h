@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,25 +65,6 @@ public:
     virtual Service Facebook() = 0;
     virtual Service Apple() = 0;
     virtual bool IsAppleSignInSupported() = 0;
-};
-
-// The Facebook SDK beyond logging in. Callbacks may run on any thread. Plugged by the plug-in layer.
-class IFacebookGraph {
-public:
-    struct Result {
-        bool cancelled = false;
-        std::string error;
-        std::string rawResult;  // JSON.
-    };
-    using Callback = std::function<void(const Result&)>;
-    using Form = std::map<std::string, std::string>;
-
-    virtual ~IFacebookGraph() = default;
-    virtual void Get(const std::string& query, Callback callback) = 0;
-    virtual void Post(const std::string& query, const Form& form, Callback callback) = 0;
-    virtual void AppRequest(const std::string& message, const std::string& title, Callback callback) = 0;
-    virtual void ShareLink(const std::string& url, Callback callback) = 0;
-    virtual void RefreshCurrentAccessToken(Callback callback) = 0;
 };
 
 }  // namespace brisko

@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "framework/core/debug_util.h"
+#include "proto/profile.pb.h"
 
 namespace brisko {
+
+ProfileConflictEvent& ProfileConflictEvent::Data(const Profile& profile) {
+    ServerProfile = std::make_shared<Profile>(profile);
+    return *this;
+}
 
 AdsOnCurrencySpend& AdsOnCurrencySpend::Data(std::string currency, int amount) {
     DebugUtil::Log("AdsOnCurrencySpend : {0} {1}", currency, amount);

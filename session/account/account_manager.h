@@ -9,6 +9,7 @@
 #include "framework/core/manager.h"
 #include "protocol/messages.h"
 #include "session/account/login_status.h"
+#include "session/social/user_login_dispatcher.h"
 
 namespace CorvaneSDK::Network::API::Protocol {
 class CLogin;
@@ -18,9 +19,6 @@ class SLogin;
 namespace brisko {
 
 class SocialLoginManager;
-namespace Adaptix {
-struct UserInfo;
-}
 
 class AccountManager : public Manager<AccountManager> {
 public:
@@ -89,12 +87,12 @@ private:
     void InitImmediately() override { Init(); }
     void OnFrame() override;
 
-    void ReauthorizeAndLogin(Callback callback);
+    bool ReauthorizeIfAsked(const Callback& callback);
     void UpdateCommonFromLogin();
     void SignIn(SocialLoginManager& service, const char* noUserMessage, UserCallback callback,
                 Action cancelCallback);
-    void OnBindError(bool boundElsewhere, const std::string& message,
-                     const std::function<void(Callback)>& login, const Callback& callback);
+    Adaptix::UserLoginCallback SignInHandler(UserCallback callback, Action cancelCallback);
+    Callback LeavePlayer(Callback callback);
 
     bool inited_ = false;
     bool loginCalled_ = false;

@@ -106,9 +106,10 @@ private:
     void SendPaired(const pb::Message& request, const std::string& responseName,
                     OnResponse<pb::Message> onResponse, OnError<pb::Message> onError);
     void Start(const pb::Message& request, OnResponse<pb::Message> onResponse, OnError<pb::Message> onError);
-    Routine SendOverHttp(std::shared_ptr<Call> call);
+    Routine PostAfterLogin(std::shared_ptr<Call> call);
     Routine SendOverSocket(std::shared_ptr<Call> call);
     void Post(const std::shared_ptr<Call>& call);
+    void Emit(const std::shared_ptr<Call>& call);
     void Finish(const std::shared_ptr<Call>& call, APIResult result);
     void SetPushHandler(const std::string& typeName, OnResponse<pb::Message> handler);
     void SampleNetwork();

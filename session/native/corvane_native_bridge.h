@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/screen.h"
+
 namespace brisko::CorvaneSDK::CorvaneNativeBridge {
 
 // Read from the host once, on first use.
@@ -17,8 +19,7 @@ inline int GetVersionCode() { return AndroidVersionCode(); }
 inline const std::string& getDeviceType() { return AndroidDeviceType(); }
 
 // The device
-enum class ScreenOrientation { Portrait, Landscape };
-ScreenOrientation GetScreenOrientation();
+inline ScreenOrientation GetScreenOrientation() { return Screen::Orientation(); }
 int GetAndroidSDKVersion();
 std::string getDeivceId();
 std::string getIMEI();

@@ -7,7 +7,6 @@
 //   common.Locale();          // "en"
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +16,7 @@
 namespace brisko {
 
 // Stored or received text that does not fit the storage. The message never quotes the text.
-class StorageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using StorageError = JsonMismatch;
 
 // What a change asks for besides being counted.
 struct StorageSync {

@@ -14,15 +14,23 @@
 namespace brisko {
 
 // Blocks sit in collections by pointer, and are equal only to themselves.
-template <std::derived_from<StorageBase> Block>
-void ReadStored(const Json& json, std::shared_ptr<Block>& value) {
-    value = std::make_shared<Block>();
-    value->Read(json, StorageRead::Merge);
+template <class Value>
+void ReadStored(const Json& json, Value& value) {
+    if constexpr (requires { value.get(); }) {
+        value = std::make_shared<typename Value::element_type>();
+        value->Read(json, StorageRead::Merge);
+    } else {
+        ReadJson(json, value);
+    }
 }
 
-template <std::derived_from<StorageBase> Block>
-Json WriteStored(const std::shared_ptr<Block>& value, JsonNulls nulls) {
-    return value ? value->Write(nulls) : Json();
+template <class Value>
+Json WriteStored(const Value& value, JsonNulls nulls) {
+    if constexpr (requires { value.get(); }) {
+        return value ? value->Write(nulls) : Json();
+    } else {
+        return WriteJson(value);
+    }
 }
 
 class StorageCollection : public StorageValue {
@@ -77,8 +85,9 @@ public:
     }
 
     bool Remove(const std::string& key) {
+        const bool removed = entries_.erase(key) > 0;
         CountDeletion();
-        return entries_.erase(key) > 0;
+        return removed;
     }
 
     void Clear() override {
@@ -137,16 +146,17 @@ public:
 
     // Removes the first match.
     bool Remove(const Value& value) {
-        CountDeletion();
         const auto found = std::find(items_.begin(), items_.end(), value);
-        if (found == items_.end()) return false;
-        items_.erase(found);
-        return true;
+        const bool removed = found != items_.end();
+        if (removed) items_.erase(found);
+        CountDeletion();
+        return removed;
     }
 
     size_t RemoveAll(std::predicate<const Value&> auto matches) {
+        const size_t removed = std::erase_if(items_, matches);
         CountDeletion();
-        return std::erase_if(items_, matches);
+        return removed;
     }
 
     void RemoveAt(size_t index) { RemoveRange(index, 1); }

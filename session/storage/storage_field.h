@@ -10,22 +10,6 @@
 
 namespace brisko {
 
-// The JSON forms of the stored types. The readers throw StorageError for a value of another kind
-// or out of range; a number may come as decimal text, as games send 64-bit ones.
-void ReadStored(const Json& json, bool& value);
-void ReadStored(const Json& json, int32_t& value);
-void ReadStored(const Json& json, uint32_t& value);
-void ReadStored(const Json& json, int64_t& value);
-void ReadStored(const Json& json, uint64_t& value);
-void ReadStored(const Json& json, std::string& value);
-void ReadStored(const Json& json, std::optional<std::string>& value);
-
-template <class T>
-Json WriteStored(const T& value, JsonNulls) {
-    return value;
-}
-Json WriteStored(const std::optional<std::string>& value, JsonNulls);
-
 template <class T>
 class StorageField : public StorageValue {
 public:

@@ -102,11 +102,10 @@ private:
 
     void OnFrame() override;
     void OnPause(bool paused) override;
-    void OnQuit() override;
+    void OnQuit() override { Suspend(); }
 
     bool IsUploadDue() const;
-    void SaveIfChanged();
-    void SetVersions(StorageVersions versions);
+    void Suspend();
 
     ProfileRequest BeginRequest();
     std::optional<ProfileRequest> BeginSending(pb::Profile& profile, bool isUpdate);
@@ -120,7 +119,7 @@ private:
     StorageVersions versions_;
     uint64_t lastSavedLocalVersion_ = 0;
     bool inited_ = false;
-    bool quitting_ = false;
+    bool suspending_ = false;
 
     double localInterval_ = 1;
     double remoteInterval_ = 30;

@@ -14,9 +14,15 @@ struct StorageVersions {
     // The first version uploaded since then.
     uint64_t syn = 0;
     // Every version sent since then. A reply can be lost, so the server may hold any of them.
-    std::set<uint64_t> sent;
+    std::multiset<uint64_t> sent;
 
     bool IsOwn(uint64_t serverVersion) const { return serverVersion == syn || sent.contains(serverVersion); }
+
+    // The server turned one sending down. Should it hold that number, another device has written it.
+    void Withdraw(uint64_t version) {
+        if (const auto sending = sent.find(version); sending != sent.end()) sent.erase(sending);
+        if (syn == version && !sent.contains(version)) syn = ack;
+    }
 
     void Acknowledge(uint64_t version) {
         ack = version;
