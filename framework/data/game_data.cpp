@@ -2,6 +2,7 @@
 
 #include "framework/collections/collection_extensions.h"
 #include "framework/ports.h"
+#include "framework/ui/context_pattern.h"
 #include "platform/base/json.h"
 #include "platform/storage/preferences.h"
 
@@ -32,7 +33,7 @@ std::string GeneralLocalDataItem::AccountData::GetAccountName() const {
 }
 
 void GeneralLocalDataItem::AddContextShowCount(std::type_index contextClass, UIType layer) {
-    if (layer != UIType(1) && layer != UIType(2) && layer != UIType(4)) return;
+    if (layer != UIType::Page && layer != UIType::SpecialDialog && layer != UIType::Dialog) return;
     ++uiStatistics_[contextClass];
     GameData::Instance().SaveGeneralData();
 }

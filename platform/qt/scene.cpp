@@ -109,6 +109,7 @@ void Scene::Destroy(QQuickItem& item) {
         state->item = nullptr;
         state->components.clear();
     }
+    if (adoptDestroyedItem && adoptDestroyedItem(item)) return;
     item.setVisible(false);
     deadItems_.emplace_back(&item);
 }

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     void Destroy(QQuickItem& item);
     void FinishDestruction();
     void Clear();
+
+    // May take over the item of a destroyed node, to see it off; then it answers true and deletes it itself.
+    std::function<bool(QQuickItem&)> adoptDestroyedItem;
 
 private:
     template <class Call>

@@ -24,7 +24,7 @@ public:
     void SetSize(Vec2 size) const;
     void SetWidth(float width) const;
     void SetHeight(float height) const;
-    // What the template asks for as Layout.preferredWidth and Layout.preferredHeight, if it does.
+    // What the template asks for in properties named preferredWidth and preferredHeight, if it does.
     std::optional<Vec2> PreferredSize() const;
     void SetPreferredSize(Vec2 size) const;
     // Fills the parent but for these insets, measured from its lower left and upper right corners.

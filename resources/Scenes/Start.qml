@@ -3,8 +3,9 @@ import Brisko
 import "../UI/Menus/Pages"
 
 // The one scene: a holder for each layer of views, back to front.
-Item {
+Rectangle {
     anchors.fill: parent
+    color: Theme.page
 
     Item {
         objectName: "Pages"

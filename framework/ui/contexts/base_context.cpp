@@ -1,6 +1,7 @@
 #include "framework/ui/contexts/base_context.h"
 
 #include "framework/core/debug_util.h"
+#include "framework/data/game_data.h"
 #include "framework/events/notify_manager.h"
 #include "framework/ui/canvas/view_event_trigger.h"
 #include "framework/ui/ui_manager.h"
@@ -40,6 +41,8 @@ void BaseContext::StartUp(const Node& canvas, const Node& parent) {
     }
     AddContextIdentifier();
     OnViewSet();
+    if (dynamic_cast<MainCanvas*>(ui.SceneCanvas()))
+        GameData::Instance().GeneralLocalData().AddContextShowCount(typeid(*this), uiType);
 }
 
 void BaseContext::SetView(const Node& node) {

@@ -11,6 +11,8 @@ Text {
     property int weight: Font.Medium
     // Whether coloured spans are also set in extra bold.
     property bool boldAccents: true
+    // Set along with tagged text: the same without its tags.
+    property string spoken
 
     color: Theme.text
     font.family: Theme.fontFamily
@@ -21,8 +23,9 @@ Text {
     verticalAlignment: Text.AlignVCenter
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: text
+    Accessible.name: spoken || text
 
     onMarkupChanged: Toolkit.showMarkup(label, markup)
-    onSizeChanged: Toolkit.refreshMarkup(label)
+    onFontChanged: if (spoken) Toolkit.refreshMarkup(label)
+    Component.onCompleted: if (markup) Toolkit.showMarkup(label, markup)
 }

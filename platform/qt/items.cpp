@@ -1,0 +1,52 @@
+#include "platform/qt/items.h"
+
+#include <QMetaProperty>
+
+#include "platform/base/log.h"
+#include "platform/ui/screen.h"
+
+namespace brisko {
+namespace {
+
+// Signals declared in QML can be connected only to a slot, not to a function.
+class Relay : public QObject {
+    Q_OBJECT
+
+public:
+    Relay(QQuickItem& item, int signalIndex, Action action) : QObject(&item), action_(std::move(action)) {
+        QMetaObject::connect(&item, signalIndex, this, staticMetaObject.indexOfSlot("Fire()"));
+    }
+
+    Q_SLOT void Fire() { Contain(action_); }
+
+private:
+    Action action_;
+};
+
+const QQuickItem& CanvasItem() { return *Engine::Current().Root().Item(); }
+
+}  // namespace
+
+Vec2 WindowToWorld(QPointF point) {
+    const Vec2 onCanvas = ToVec(CanvasItem().mapFromScene(point));
+    return {onCanvas.x, Screen::CanvasSize().y - onCanvas.y};
+}
+
+QPointF WorldToWindow(Vec2 world) {
+    return CanvasItem().mapToScene(QPointF(world.x, Screen::CanvasSize().y - world.y));
+}
+
+void OnSignal(QQuickItem& item, const char* signal, Action action) {
+    const int index = item.metaObject()->indexOfSignal(signal);
+    if (index >= 0) new Relay(item, index, std::move(action));
+}
+
+void OnPropertyChange(QQuickItem& item, const char* property, Action action) {
+    const QMetaObject& type = *item.metaObject();
+    const int index = type.property(type.indexOfProperty(property)).notifySignalIndex();
+    if (index >= 0) new Relay(item, index, std::move(action));
+}
+
+}  // namespace brisko
+
+#include "items.moc"
