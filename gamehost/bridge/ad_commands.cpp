@@ -2,13 +2,13 @@
 #include "analytics/events/bi_manager.h"
 #include "analytics/events/tn_bi.h"
 #include "analytics/hub/adconfig_config_manager.h"
+#include "analytics/ports.h"
 #include "analytics/remote/ad_logic_model.h"
 #include "analytics/remote/firebase_state.h"
 #include "framework/core/debug_util.h"
 #include "framework/util/utils.h"
 #include "gamehost/bridge/corvane_bridge.h"
 #include "gamehost/ports.h"
-#include "platform/services/firebase_sdk.h"
 #include "plugins/ads/ads_manager.h"
 #include "plugins/sdk.h"
 #include "session/storage/storage_brisko.h"
@@ -101,8 +101,9 @@ void sendEvent(const BridgeMessage& message) {
 }
 
 void uploadCrashlytics(const BridgeMessage& message) {
-    if (const auto text = message.Arg("msg"); text && FirebaseState::Instance().Initialized)
-        FirebaseSdk::Current().RecordException("Exception", *text);
+    const auto text = message.Arg("msg");
+    auto* tracker = Port<IFirebaseTracker>::Get();
+    if (text && tracker && FirebaseState::Instance().Initialized) tracker->LogException("Exception", *text);
 }
 
 }  // namespace brisko::CorvaneBridge

@@ -9,6 +9,7 @@
 #include "framework/util/utils.h"
 #include "gamehost/bridge/corvane_bridge.h"
 #include "gamehost/catalogue/game_paths.h"
+#include "gamehost/fileserver/simple_http_server.h"
 #include "gamehost/web/hybird.h"
 #include "platform/text/url.h"
 #include "platform/ui/screen.h"
@@ -36,7 +37,9 @@ std::optional<std::string> PageAddress(const GameVersionInfo& game) {
     }
     const auto paths = GamePaths::Of(game);
     if (!paths) return std::nullopt;
-    return ToFileUrl(paths->versionFolder / "index.html");
+    if (!SimpleHTTPServer::WebLaunched()) return ToFileUrl(paths->versionFolder / "index.html");
+    return fmt::format("http://localhost:{}/{}/{}/index.html", SimpleHTTPServer::LaunchedPort(),
+                       PercentEncode(game.zipName), PercentEncode(game.version));
 }
 
 // Tells the page who and where it is.
