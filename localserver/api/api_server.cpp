@@ -19,11 +19,13 @@ bool HoldsLiveToken(const Player& player, const std::string& token, int64_t nowM
 
 }  // namespace
 
-ApiServer::ApiServer(Backend& backend) : backend_(backend) {
+Routes AllRoutes() {
+    Routes routes;
     for (const auto area : {AccountRoutes, AnalyticsRoutes, ConfigurationRoutes, GameRoutes, InboxRoutes,
                             MissionRoutes, ProfileRoutes, SignInRoutes, WheelAndVipRoutes}) {
-        std::ranges::move(area(), std::back_inserter(routes_));
+        std::ranges::move(area(), std::back_inserter(routes));
     }
+    return routes;
 }
 
 LoggedRequest ApiServer::Open(const HttpIncoming& incoming) const {

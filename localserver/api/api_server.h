@@ -8,7 +8,7 @@ namespace brisko {
 
 class ApiServer {
 public:
-    explicit ApiServer(Backend& backend);
+    explicit ApiServer(Backend& backend) : backend_(backend) {}
 
     // The request with its name and plain body; without a name if no route takes it.
     LoggedRequest Open(const HttpIncoming& incoming) const;
@@ -20,7 +20,7 @@ private:
     pb::ErrorCode Run(const LoggedRequest& request, int64_t nowMs, std::string& answer);
 
     Backend& backend_;
-    Routes routes_;
+    const Routes routes_ = AllRoutes();
 };
 
 }  // namespace brisko

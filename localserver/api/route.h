@@ -53,6 +53,8 @@ struct Route {
 
 using Routes = std::vector<Route>;
 
+Routes AllRoutes();
+
 // One for each file in routes/.
 Routes AccountRoutes();
 Routes AnalyticsRoutes();
