@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "framework/core/singleton.h"
+#include "framework/ui/context_pattern.h"
 
 namespace brisko {
-
-enum class UIType;
 
 class GeneralLocalDataItem {
 public:

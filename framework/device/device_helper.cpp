@@ -10,6 +10,7 @@
 #include "platform/system/machine.h"
 #include "platform/system/system_language.h"
 #include "platform/text/regex.h"
+#include "platform/ui/screen.h"
 
 namespace brisko::DeviceHelper {
 namespace {
@@ -93,6 +94,12 @@ std::string ToString(NetworkStatus status) {
 }
 
 uint64_t CurrentTimeMillis() { return static_cast<uint64_t>(Time::UnixMs()); }
+
+float GetScreenWHRate() {
+    return static_cast<float>(Screen::Width()) / static_cast<float>(std::max(Screen::Height(), 1));
+}
+
+bool IsWideScreenDevice() { return GetScreenWHRate() <= 1.5f; }
 
 void CallActivityFunction(const std::string& methodName, const std::vector<std::string>& args) {
     try {

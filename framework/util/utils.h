@@ -18,6 +18,11 @@
 #include "platform/base/files.h"
 #include "platform/system/local_time.h"
 
+namespace brisko {
+class Animator;
+class Transform;
+}  // namespace brisko
+
 namespace brisko::Utils {
 
 // Times. "Now" is the engine's clock, and plain numbers count from 1970-01-01 00:00 UTC.
@@ -93,6 +98,14 @@ bool IsDiskFull(const std::exception& error);
 std::string WebLoadText(const std::string& url);
 // Answers in a later frame, with nothing where the platform has no advertising identifier.
 void GetADIDByPlatformAsync(std::function<void(std::optional<std::string>)> callback);
+
+// Nodes.
+
+// Plays the state from a point between its start (0) and its end (1). Animators have a single layer.
+void JumpToAnimation(const Animator& animator, std::string_view stateName, float normalizedTime,
+                     int layer = 0);
+// Snaps the turn about the y axis to a quarter.
+void AmendBuildingRotation(const Transform& node);
 
 // Arrays.
 

@@ -3,7 +3,10 @@
 #include "platform/base/files.h"
 #include "platform/crypto/aes.h"
 #include "platform/crypto/encoding.h"
+#include "platform/net/blocking_get.h"
+#include "platform/services/device_services.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/url.h"
 
 namespace brisko::Utils {
 
@@ -21,6 +24,15 @@ std::string ReadFromLocal(const std::string& key, std::string_view defaultData) 
 bool IsDiskFull(const std::exception& error) {
     const auto* systemError = dynamic_cast<const std::system_error*>(&error);
     return systemError && IsDiskFull(systemError->code());
+}
+
+std::string WebLoadText(const std::string& url) {
+    const auto file = ToLocalPath(url);
+    return (file ? ReadFile(*file) : BlockingGet(url)).value_or("");
+}
+
+void GetADIDByPlatformAsync(std::function<void(std::optional<std::string>)> callback) {
+    AdvertisingIdService::Current().Request(std::move(callback));
 }
 
 }  // namespace brisko::Utils

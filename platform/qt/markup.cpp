@@ -14,12 +14,12 @@ constexpr char kMarkup[] = "shownMarkup";
 constexpr double kSpriteEms = 1.2;
 constexpr double kMaxPictureSide = 1024;
 
-enum Capture { kRgb = 1, kAlpha, kSpriteName, kQuadSize };
+enum Capture { kRgb = 1, kAlpha, kSpriteName, kQuadName, kQuadSize };
 
 const QRegularExpression& Tags() {
     static const QRegularExpression tags(
         R"re(<color=#([[:xdigit:]]{6})([[:xdigit:]]{2})?>|</color>|<sprite name="?(\w{1,64})"?>)re"
-        R"re(|<quad name=[^<>]{1,256} size=([\d.%]{1,16}) width=[\d.%]{1,16} />)re");
+        R"re(|<quad name=([^<>]{1,256}) size=([\d.%]{1,16}) width=[\d.%]{1,16} />)re");
     return tags;
 }
 
@@ -86,6 +86,24 @@ void ShowMarkup(QQuickItem& label, const QString& markup) {
     // In this order, or the former plain text would be read as HTML for a moment.
     label.setProperty("text", converted.html);
     label.setProperty("textFormat", Qt::RichText);
+}
+
+int CountGlyphs(QString markup) {
+    qsizetype pictures = 0;
+    for (const QRegularExpressionMatch& tag : Tags().globalMatch(markup)) {
+        pictures += tag.hasCaptured(kSpriteName) || tag.hasCaptured(kQuadName);
+    }
+    return static_cast<int>(
+        pictures + std::ranges::count_if(markup.remove(Tags()), [](QChar c) { return !c.isSpace(); }));
+}
+
+QStringList QuadNamesOf(const QString& markup) {
+    QStringList names;
+    for (const QRegularExpressionMatch& tag : Tags().globalMatch(markup)) {
+        if (tag.hasCaptured(kQuadName))
+            names += tag.captured(kQuadSize).toDouble() > 0 ? tag.captured(kQuadName) : QString();
+    }
+    return names;
 }
 
 bool ShowsMarkup(const QQuickItem& label) { return label.property(kMarkup).isValid(); }

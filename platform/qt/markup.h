@@ -15,6 +15,8 @@ void ShowPlainText(QQuickItem& label, const QString& text);
 // The text that was given to either.
 QString ShownText(const QQuickItem& label);
 bool ShowsMarkup(const QQuickItem& label);
+int CountGlyphs(QString markup);
+QStringList QuadNamesOf(const QString& markup);
 // Sizes the inline pictures for the present font.
 void RefreshMarkup(QQuickItem& label);
 

@@ -40,6 +40,14 @@ void Animator::Play(std::string_view name) const {
     }
 }
 
+void Animator::PlayFrom(std::string_view name, float normalizedTime) const {
+    Play(name);
+    for (QObject* clip : ClipsOf(*this)) {
+        if (clip->property("name") == ToQt(name))
+            QMetaObject::invokeMethod(clip, "seek", Q_ARG(QVariant, normalizedTime));
+    }
+}
+
 std::vector<Animator::Clip> Animator::Clips() const {
     std::vector<Clip> clips;
     for (const QObject* clip : ClipsOf(*this)) {

@@ -21,6 +21,8 @@ public:
 
     // Stops the running clip, then enters the State and starts the Clip of that name, whichever exist.
     void Play(std::string_view name) const;
+    // The same, with the Clip starting between its beginning (0) and its end (1).
+    void PlayFrom(std::string_view name, float normalizedTime) const;
     // What was played last.
     std::string CurrentState() const { return String("playedState"); }
     std::vector<Clip> Clips() const;

@@ -111,6 +111,14 @@ std::vector<Vec2> Label::Vertices() const {
     return vertices;
 }
 
+int Label::GlyphCount(std::string_view text) { return CountGlyphs(ToQt(text)); }
+
+std::vector<std::string> Label::QuadNames() const {
+    std::vector<std::string> names;
+    for (const QString& name : QuadNamesOf(ToQt(Text()))) names.push_back(name.toStdString());
+    return names;
+}
+
 std::vector<Rect> Label::QuadBoxes() const {
     std::vector<Rect> boxes;
     for (const auto& [box, isQuad] : GlyphsOf(*this)) {

@@ -38,6 +38,10 @@ public:
     std::vector<Vec2> Vertices() const;
     // Where the <quad> tags left room, in their order.
     std::vector<Rect> QuadBoxes() const;
+    // The names in those tags; empty for one whose size is not a number.
+    std::vector<std::string> QuadNames() const;
+    // A quarter of the vertices that `text` would have.
+    static int GlyphCount(std::string_view text);
 };
 
 }  // namespace brisko

@@ -65,6 +65,11 @@ int Screen::Width() { return qRound(CanvasSize().x * PixelsPerUnit()); }
 
 int Screen::Height() { return qRound(CanvasSize().y * PixelsPerUnit()); }
 
+void Screen::SetResolution(int width, int height) {
+    if (PhoneWindow* window = State().window)
+        window->resize(QSize(width, height) / window->devicePixelRatio());
+}
+
 Rect Screen::SafeArea() { return {0, 0, static_cast<float>(Width()), static_cast<float>(Height())}; }
 
 ScreenOrientation Screen::Orientation() { return State().orientation; }

@@ -22,6 +22,8 @@ Vec2 CanvasSize();
 // The canvas in device pixels.
 int Width();
 int Height();
+// Resizes the window to that many device pixels.
+void SetResolution(int width, int height);
 // In device pixels. A window has no notch, so this is all of it.
 Rect SafeArea();
 
