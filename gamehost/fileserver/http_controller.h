@@ -44,7 +44,9 @@ protected:
     // request. The result may be anything that WriteJson takes, or void.
     template <class Function, class... Names>
     void Offer(std::string name, Function function, Names... parameterNames) {
-        operations_.emplace(std::move(name), Describe(std::function(std::move(function)), parameterNames...));
+        operations_.emplace(std::move(name),
+                            Describe(std::function(std::move(function)), std::index_sequence_for<Names...>(),
+                                     parameterNames...));
     }
 
 private:
@@ -74,18 +76,18 @@ private:
         throw std::invalid_argument("A value does not fit its parameter");
     }
 
-    template <class Result, class... Parameters, class... Names>
-    static ControllerOperation Describe(std::function<Result(Parameters...)> function, Names... names) {
-        auto call = [function](const ControllerOperation::Arguments& arguments) {
-            [[maybe_unused]] size_t next = 0;
-            // Braces, because they evaluate from left to right.
-            std::tuple<std::decay_t<Parameters>...> values{
-                Convert<std::decay_t<Parameters>>(arguments.at(next++))...};
+    template <class Result, class... Parameters, class... Names, size_t... kIndex>
+    static ControllerOperation Describe(std::function<Result(Parameters...)> function,
+                                        std::index_sequence<kIndex...>, Names... names) {
+        auto call = [function]([[maybe_unused]] const ControllerOperation::Arguments& arguments) {
+            const auto invoke = [&] {
+                return function(Convert<std::decay_t<Parameters>>(arguments.at(kIndex))...);
+            };
             if constexpr (std::is_void_v<Result>) {
-                std::apply(function, values);
+                invoke();
                 return Json();
             } else {
-                return WriteJson(std::apply(function, values));
+                return WriteJson(invoke());
             }
         };
         return {{{names, kIsInteger<typename Bare<std::decay_t<Parameters>>::type>}...}, std::move(call)};
