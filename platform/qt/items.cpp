@@ -1,6 +1,6 @@
 #include "platform/qt/items.h"
 
-#include <QMetaProperty>
+#include <QQmlProperty>
 
 #include "platform/base/log.h"
 #include "platform/ui/screen.h"
@@ -13,9 +13,9 @@ class Relay : public QObject {
     Q_OBJECT
 
 public:
-    Relay(QQuickItem& item, int signalIndex, Action action) : QObject(&item), action_(std::move(action)) {
-        QMetaObject::connect(&item, signalIndex, this, staticMetaObject.indexOfSlot("Fire()"));
-    }
+    Relay(QQuickItem& item, Action action) : QObject(&item), action_(std::move(action)) {}
+
+    static int Slot() { return staticMetaObject.indexOfSlot("Fire()"); }
 
     Q_SLOT void Fire() { Contain(action_); }
 
@@ -38,13 +38,12 @@ QPointF WorldToWindow(Vec2 world) {
 
 void OnSignal(QQuickItem& item, const char* signal, Action action) {
     const int index = item.metaObject()->indexOfSignal(signal);
-    if (index >= 0) new Relay(item, index, std::move(action));
+    if (index >= 0) QMetaObject::connect(&item, index, new Relay(item, std::move(action)), Relay::Slot());
 }
 
 void OnPropertyChange(QQuickItem& item, const char* property, Action action) {
-    const QMetaObject& type = *item.metaObject();
-    const int index = type.property(type.indexOfProperty(property)).notifySignalIndex();
-    if (index >= 0) new Relay(item, index, std::move(action));
+    // Through QML, which wakes the signal of an alias.
+    QQmlProperty(&item, property).connectNotifySignal(new Relay(item, std::move(action)), Relay::Slot());
 }
 
 }  // namespace brisko

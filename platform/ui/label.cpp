@@ -65,8 +65,7 @@ std::vector<Glyph> GlyphsOf(const Label& label) {
             const QTextLine line = block.layout()->lineForTextPosition(i);
             const QPointF lowerLeft(line.cursorToX(i), line.y() + line.height());
             const Vec2 corner = ItemToLocal(*label.Item(), origin + block.layout()->position() + lowerLeft);
-            const Vec2 size =
-                ToVec(QSizeF(line.cursorToX(i, QTextLine::Trailing) - lowerLeft.x(), line.height()));
+            const Vec2 size = ToVec(QSizeF(line.cursorToX(i + 1) - lowerLeft.x(), line.height()));
 
             QTextCursor after(&document);
             after.setPosition(block.position() + i + 1);

@@ -105,7 +105,11 @@ void Robot::CloseWindow() { Window()->close(); }
 
 void Robot::AdvanceAnimations(double seconds) { state_->animations.Advance(seconds); }
 
-bool Robot::IsAnimating() const { return state_->animations.isRunning(); }
+bool Robot::IsAnimating() const {
+    // Qt starts and stops its driver through two queued calls, one after the other.
+    for (int call = 0; call < 2; ++call) QCoreApplication::sendPostedEvents();
+    return state_->animations.isRunning();
+}
 
 Color Robot::ColorAt(Vec2 point) const {
     const QImage shot = Window()->grabWindow();

@@ -57,7 +57,7 @@ Node Copy(const Node& node, const Node& parent) {
     if (!node) return {};
     const Transform original = node;
     Transform copy;
-    if (auto* pattern = Read(node, kPattern).value<QQmlComponent*>()) {
+    if (auto* pattern = qobject_cast<QQmlComponent*>(Read(node, kPattern).value<QObject*>())) {
         copy = Build(*pattern, parent);
         Write(copy, kPattern, QVariant::fromValue(QPointer(pattern)));
     } else if (const std::string path = original.String(kTemplatePath); !path.empty()) {

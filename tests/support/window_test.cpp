@@ -26,6 +26,13 @@ void WindowTest::AddView(const std::string& path, std::string_view body) {
     AddResource(path + ".qml", "import QtQuick\nimport Brisko\n" + std::string(body));
 }
 
+Node WindowTest::Show(std::string_view body) {
+    // A folder each, since QML does not look twice at what a folder holds.
+    const std::string path = "Shown" + std::to_string(++shownViews_) + "/View";
+    AddView(path, body);
+    return Views::Instantiate(path);
+}
+
 void WindowTest::Settle() {
     for (int round = 0; round < 4; ++round) {
         Views::FinishLayout();

@@ -20,6 +20,8 @@ protected:
     void OpenWindow();
     // Shadows or adds the template at `path`; `body` follows the usual imports.
     void AddView(const std::string& path, std::string_view body);
+    // Builds such a template at the top of the scene.
+    Node Show(std::string_view body);
 
     // Lets layouts and entrance animations finish. No game time passes.
     void Settle();
@@ -45,6 +47,8 @@ protected:
 
 private:
     Vec2 CenterOf(const Node& node);
+
+    int shownViews_ = 0;
 };
 
 }  // namespace brisko

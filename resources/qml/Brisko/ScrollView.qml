@@ -23,7 +23,11 @@ Flickable {
     maximumFlickVelocity: 6000
     Accessible.role: Accessible.Pane
 
-    Component.onCompleted: contentItem.objectName = "Viewport"
+    Component.onCompleted: {
+        contentItem.objectName = "Viewport"
+        // In front of the wheel area, so that a nested view is asked first.
+        contentItem.z = 1
+    }
     onDragStarted: glide.stop()
     onVisibleChanged: if (!visible) stop()
 
@@ -37,7 +41,6 @@ Flickable {
     // Flickable turns a notch into a flick of uneven length; here a notch is a fixed distance.
     readonly property MouseArea wheelArea: MouseArea {
         parent: view
-        z: -1
         anchors.fill: parent
         acceptedButtons: Qt.NoButton
         onWheel: wheel => {

@@ -14,7 +14,8 @@ Pressable {
     onCheckedChanged: {
         if (!checked || !exclusive || !parent)
             return
-        for (const sibling of parent.children) {
+        for (let i = 0; i < parent.children.length; ++i) {
+            const sibling = parent.children[i]
             if (sibling !== toggle && sibling.exclusive)
                 sibling.checked = false
         }

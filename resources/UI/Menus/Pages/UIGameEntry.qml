@@ -7,7 +7,7 @@ PageView {
 
     // A landscape game turns the screen while this page still shows.
     readonly property bool wide: width > height
-    readonly property real stageY: wide ? 200 : 470
+    readonly property real stageY: wide || startUp.visible ? 200 : 470
     readonly property real barY: wide ? 540 : 856
 
     component GroundShadow: Rectangle {
@@ -31,8 +31,8 @@ PageView {
     }
 
     Rays { centerY: page.stageY; opacity: 0.7 }
-    Cloud { x: 26; y: page.stageY * 0.45; width: 130 }
-    Cloud { x: page.width - 135; y: page.stageY + 186; width: 110 }
+    Cloud { x: 26; y: Math.max(112, page.stageY * 0.45); width: 130 }
+    Cloud { x: page.width - 135; y: page.stageY * 1.4 - 2; width: 110 }
     Dunes { height: page.wide ? 100 : 190 }
 
     Item {
@@ -45,6 +45,8 @@ PageView {
     }
 
     Item {
+        id: startUp
+
         objectName: "UILoading"
         anchors.fill: parent
 
@@ -52,28 +54,27 @@ PageView {
             objectName: "Root"
             anchors.fill: parent
 
-            GroundShadow { y: page.stageY + 124; width: 224 }
-
-            Picture {
+            // The privacy dialog opens below these two.
+            IconTile {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: page.stageY - 170
-                width: 340
-                height: 332
-                source: "Art/mascot"
+                y: page.stageY - 116
+                width: 216
+                radius: width / 2
+                color: Theme.card
+                source: "Art/mascot_head"
             }
 
-            LipLabel {
+            Heading {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: page.stageY + 176
+                y: page.stageY + 114
                 text: "Brisko"
-                size: 96
+                size: 80
                 weight: Font.Black
-                color: Theme.accent
-                lip: 5
             }
 
             Spinner {
-                anchors.centerIn: startUpBar
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: 120
                 width: 64
                 visible: !startUpBar.visible
             }
@@ -83,7 +84,7 @@ PageView {
 
                 objectName: "ProgressBar"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: page.barY
+                y: page.height - 150
                 visible: false
             }
         }
