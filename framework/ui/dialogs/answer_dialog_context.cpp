@@ -1,6 +1,6 @@
 #include "framework/ui/dialogs/answer_dialog_context.h"
 
-#include "platform/ui/label.h"
+#include "framework/localization/localized_text.h"
 
 namespace brisko {
 
@@ -15,7 +15,7 @@ void AnswerDialogContext::OnButtonClick(bool isOk) {
 }
 
 void AnswerDialogContext::ShowText(std::string_view path, const std::string& text) const {
-    Label(view.Find(path)).SetText(text);
+    view.Find(path).GetOrAddComponent<LocalizedText>().SetText(text);
 }
 
 void AnswerDialogContext::LabelOk(const std::string& button) const {
