@@ -2,6 +2,8 @@ import QtQuick
 
 // A named animation of the item it is declared in, started by a C++ Animator. It rests while the item is hidden.
 ParallelAnimation {
+    id: clip
+
     required property string name
     // What Animator::ClipLength reports, in milliseconds.
     property int length: 0
@@ -9,7 +11,21 @@ ParallelAnimation {
     property Item owner
     property bool playing: false
 
-    running: playing && owner !== null && owner.visible
+    // Only a controller can start an animation part-way, and once it has one it runs it for good.
+    property AnimationController seeker: null
+
+    function seek(progress) {
+        if (!seeker) {
+            seeker = Qt.createQmlObject("import QtQuick; AnimationController {}", clip)
+            seeker.animation = clip
+        }
+        seeker.progress = progress
+        seeker.reload()
+        seeker.completeToEnd()
+    }
+
+    running: playing && !seeker && owner !== null && owner.visible
+    onPlayingChanged: if (seeker) playing ? seek(0) : seeker.reload()
     // An endless clip also reports this when it is only put to rest.
     onFinished: if (owner.visible) playing = false
 }
