@@ -8,6 +8,7 @@ source tools/setup.sh
 preset=${PRESET:-release}
 
 install_test_packages
+install_socket_io
 build "$preset"
 
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"

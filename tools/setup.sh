@@ -16,6 +16,13 @@ install_missing() {
 install_app_packages() { install_missing $(sed '/^\[/,$d; /^#/d' tools/packages.txt); }
 install_test_packages() { install_missing $(sed '/^[#[]/d' tools/packages.txt); }
 
+# The push channel is tested against the real server package.
+install_socket_io() {
+    command -v npm >/dev/null || install_missing nodejs npm
+    npm --prefix tools/socket_io ls --silent >/dev/null ||
+        npm --prefix tools/socket_io install --no-package-lock --ignore-scripts --no-audit --no-fund
+}
+
 # build <preset> [<target>...]
 build() {
     local preset=$1

@@ -108,6 +108,8 @@ void StorageManager::SaveToLocal() {
 void StorageManager::ReadFromLocal() {
     const bool found = LocalCopy::Read(document_, versions_);
     lastSavedLocalVersion_ = versions_.local;
+    // With a stored token no login fetches the cloud save; the first upload's conflict brings it instead.
+    if (!found) SyncForceRemote = true;
     if (found && onRebuild) onRebuild();
 }
 
