@@ -1,15 +1,23 @@
 #include "analytics/wiring.h"
 
 #include "analytics/events/bi_manager.h"
+#include "analytics/events/tn_bi.h"
 #include "analytics/hub/adconfig_config_manager.h"
 #include "analytics/hub/config_hub_manager.h"
 #include "analytics/remote/changeable_config.h"
+#include "framework/ports.h"
 #include "platform/engine/port.h"
 #include "platform/services/remote_config.h"
 #include "session/ports.h"
 
 namespace brisko {
 namespace {
+
+class ConsentReporter final : public IConsentReporter {
+    void OnPrivacyAccepted() override {
+        TnBI::Instance().SendBriskoGameEvent(pb::BiEventBrisko::GAME_EVENT_FTE_PRIVACY_ACCEPT);
+    }
+};
 
 class SessionAnalytics final : public ISessionAnalytics {
     using Type = pb::BiEventCommon::CommonGameEventType;
@@ -34,6 +42,7 @@ class SessionConfiguration final : public ISessionConfiguration {
 }  // namespace
 
 void PlugAnalyticsPorts() {
+    Port<IConsentReporter>::Plug<ConsentReporter>();
     Port<ISessionAnalytics>::Plug<SessionAnalytics>();
     Port<ISessionConfiguration>::Plug<SessionConfiguration>();
     Port<IRemoteConfig>::Plug<PackagedRemoteConfig>();

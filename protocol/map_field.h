@@ -34,4 +34,10 @@ void MapSet(Entries& entries, std::string_view key, Value&& value) {
         entry.set_value(value);
 }
 
+// Copies every pair of `source`, overwriting the keys that are there.
+template <class Entries, class Pairs>
+void AddAllKVPFrom(Entries& entries, const Pairs& source) {
+    for (const auto& [key, value] : source) MapSet(entries, key, value);
+}
+
 }  // namespace brisko

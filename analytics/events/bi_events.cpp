@@ -51,7 +51,7 @@ void BIManager::SendCommonGameEvent(Sdk::CommonGameEventType type, const Texts& 
 void BIManager::SendCommonGameEventWithExtras(Sdk::CommonGameEventType type, const TextMap& extras) {
     Sdk::CommonGameEvent event;
     event.set_common_game_event_type(type);
-    for (const auto& [key, value] : extras) MapSet(*event.mutable_extras(), key, value);
+    AddAllKVPFrom(*event.mutable_extras(), extras);
     SendCommonEvent(event);
 }
 
@@ -94,7 +94,7 @@ void BIManager::SendCommonMonetizationAdEvent(Sdk::CommonMonetizationAdEventType
 
 void BIManager::SendDebugEvent(const TextMap& infos) {
     Sdk::DebugEvent event;
-    for (const auto& [key, value] : infos) MapSet(*event.mutable_infos(), key, value);
+    AddAllKVPFrom(*event.mutable_infos(), infos);
     SendCommonEvent(event);
 }
 

@@ -53,7 +53,7 @@ void BIManager::AddHeader(pb::BiEvent& event) {
     pb::BiEvent::Common& header = *event.mutable_common();
     FillEventHeader(header, *common);
     const TextMap groups = userGroupDic_ ? *userGroupDic_ : ConfigHubManager::Instance().GetStatusInfo();
-    for (const auto& [module, group] : groups) MapSet(*header.mutable_user_groups(), module, group);
+    AddAllKVPFrom(*header.mutable_user_groups(), groups);
     header.set_sequence(sequence_++);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/hub/config_hub_util.h"
 #include "analytics/hub/meta_data.h"
 #include "platform/base/json.h"
 
@@ -37,7 +38,9 @@ public:
     virtual bool HasGroup(int groupId) = 0;
     // Loads a group's text, or the packaged data when there is none or it is unusable.
     virtual void InitConfig(std::optional<MetaData> metaData, const std::string& jsonData) = 0;
-    virtual MetaData GetMetaDataDefault() const { return {VersionMinIOS(), VersionMinAndroid(), 0}; }
+    virtual MetaData GetMetaDataDefault() const {
+        return {VersionMinIOS(), VersionMinAndroid(), ConfigHubUtil::kDefaultGroupId};
+    }
 
     // Registers with the hub, and drops a pin on a group that nobody knows.
     void Init();
