@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/ui/nodes/extension_methods.h"
-#include "platform/ui/pointer_events.h"
+#include "platform/engine/time.h"
 #include "platform/ui/views.h"
 
 namespace brisko {
@@ -27,6 +27,7 @@ void GridScroller::OnCreate() {
 }
 
 void GridScroller::Init(OnChange onChange, int itemCount, std::optional<Vec2> normalizedPosition) {
+    const auto keepAlive = shared_from_this();  // the page may close inside its callback
     onChange_ = std::move(onChange);
     const bool isFirst = !std::exchange(initialized_, true);
     if (isFirst) SetUp();
@@ -49,13 +50,7 @@ void GridScroller::SetUp() {
 
     Scroller().SetAxes(!IsVertical(), IsVertical());
     Scroller().OnValueChanged().Add(Guard([this](Vec2) { OnValueChanged(); }));
-    if (scrollBarAutoHide) {
-        scrollBarAutoHide.GetOrAddComponent<ScrollBarAutoHide>();
-        GetNode().GetOrAddComponent<PointerEvents>().received.Add(
-            Guard([this](EventKind kind, const EventData&) {
-                if (kind == EventKind::EndDrag) UpdateAutoHide(true);
-            }));
-    }
+    if (scrollBarAutoHide) scrollBarAutoHide.GetOrAddComponent<ScrollBarAutoHide>();
 }
 
 void GridScroller::RemoveChildren(int removeCount) { SetItemCount(itemCount_ - std::max(removeCount, 0)); }
@@ -87,22 +82,29 @@ void GridScroller::InitScrollBar() {
 }
 
 void GridScroller::OnValueChanged() {
+    const auto keepAlive = shared_from_this();
     if (!scrollAudioPatternName.empty()) {
         isFirstRefresh_ = false;
         preRefreshIndex_ = FirstVisibleLine();
     }
     BindWindow();
-    UpdateAutoHide(false);
+    if (auto* bar = DrivenBar(); bar && !bar->hidebyDefault)
+        bar->UpdateStatus(itemCount_ > lines_ - kSpareLines);
 }
 
-void GridScroller::UpdateAutoHide(bool dragEnded) {
-    auto* bar = scrollBarAutoHide.GetComponent<ScrollBarAutoHide>();
-    if (!bar || itemCount_ <= GetMaxItemCountWithouScroll()) return;
-    if (bar->hidebyDefault) {
-        bar->UpdateStatus(Along(Scroller().Velocity()));
-    } else if (!dragEnded) {
-        bar->UpdateStatus(itemCount_ > lines_ - kSpareLines);
-    }
+// The speed is measured here, frame by frame, because the view does not tell when it has come to rest.
+void GridScroller::OnFrame() {
+    ScrollBarAutoHide* bar = DrivenBar();
+    if (!bar || !bar->hidebyDefault) return;
+    const float position = Along(Scroller().ContentPosition());
+    const float moved = position - std::exchange(lastPosition_, position);
+    const bool wasMoving = std::exchange(isMoving_, moved != 0);
+    if (isMoving_ || wasMoving) bar->UpdateStatus(Quotient(moved, static_cast<float>(Time::Delta())));
+}
+
+ScrollBarAutoHide* GridScroller::DrivenBar() const {
+    return itemCount_ > GetMaxItemCountWithouScroll() ? scrollBarAutoHide.GetComponent<ScrollBarAutoHide>()
+                                                      : nullptr;
 }
 
 void GridScroller::BindWindow() {
@@ -130,8 +132,7 @@ void GridScroller::BindWindow() {
     }
     std::for_each(nextSpare, spare.end(), [](const Node& surplus) { surplus.DestroyNow(); });
 
-    // Last, with everything in order, since the page may call back into the grid or destroy it.
-    const auto keepAlive = shared_from_this();
+    // Last, with everything in order, since the page may call back into the grid.
     for (const int index : arrived) RefreshCurrentByIndex(index);
 }
 

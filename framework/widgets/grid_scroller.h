@@ -58,12 +58,14 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
     void SetUp();
     void SetItemCount(int count);
     void InitTransform();
     void InitScrollBar();
     void OnValueChanged();
-    void UpdateAutoHide(bool dragEnded);
+    // Null when there is none, or every item has a cell.
+    ScrollBarAutoHide* DrivenBar() const;
     // Gives each item of the visible window a cell, recycling those that left it.
     void BindWindow();
     void Place(const Transform& cell, int index) const;
@@ -82,6 +84,8 @@ private:
     int cellsPerLine_ = 0;
     int lines_ = 0;
     int preRefreshIndex_ = 0;
+    float lastPosition_ = 0;
+    bool isMoving_ = false;
     bool isFirstRefresh_ = true;
     bool initialized_ = false;
 };

@@ -13,19 +13,21 @@ ParallelAnimation {
 
     // Only a controller can start an animation part-way, and once it has one it runs it for good.
     property AnimationController seeker: null
+    readonly property NumberAnimation drive: NumberAnimation { target: clip.seeker; property: "progress"; to: 1 }
 
     function seek(progress) {
         if (!seeker) {
             seeker = Qt.createQmlObject("import QtQuick; AnimationController {}", clip)
             seeker.animation = clip
         }
+        drive.stop()
         seeker.progress = progress
-        seeker.reload()
-        seeker.completeToEnd()
+        drive.duration = length * (1 - progress)
+        drive.start()
     }
 
     running: playing && !seeker && owner !== null && owner.visible
-    onPlayingChanged: if (seeker) playing ? seek(0) : seeker.reload()
+    onPlayingChanged: if (seeker) playing ? seek(0) : drive.stop()
     // An endless clip also reports this when it is only put to rest.
     onFinished: if (owner.visible) playing = false
 }
