@@ -185,6 +185,8 @@ private:
             response_.status >= 400 && reply_->error() >= QNetworkReply::ContentAccessDenied;
         if (reply_->error() == QNetworkReply::NoError || errorStatus) return Settle(HttpState::Finished);
         const bool dropped = reply_->error() == QNetworkReply::ContentReSendError;
+        // Qt also tries to rewind the body for a redirect that it is not going to follow.
+        if (dropped && response_.status / 100 == 3) return Settle(HttpState::Finished);
         Settle(HttpState::Error, dropped ? "Connection closed" : reply_->errorString().toStdString());
     }
 
