@@ -1,13 +1,14 @@
 #include <cstdio>
-#include <span>
 
 #include <fmt/format.h>
 
 #include "app/command_line.h"
+#include "app/start_scene.h"
 #include "framework/settings/configuration_controller.h"
 #include "platform/base/log.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/screen.h"
 
 using namespace brisko;
 
@@ -23,7 +24,10 @@ int main(int argc, char** argv) try {
 
     const Application application;
     Engine engine(std::move(command.options));
+    // Read now, so that a bad file ends the program before a window opens.
     ConfigurationController::Instance();
+    Screen::Open();
+    LoadStartScene();
     engine.Run();
     return 0;
 } catch (const std::exception& error) {
