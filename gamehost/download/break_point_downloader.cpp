@@ -131,6 +131,8 @@ void BreakPointDownloader::Commit() {
     if (!info_->diskError) return FinishAndAnnounce(DownloadResult::Success);
 
     DebugUtil::LogError("Can't move {0} into place: {1}", info_->fileName, info_->diskError.message());
+    // The file is whole and right: fetching it again would not help.
+    info_->retry = 0;
     CallOnce(done_, DownloadResult::Failed);
 }
 

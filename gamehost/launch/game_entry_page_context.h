@@ -15,8 +15,6 @@ namespace brisko {
 class GameEntryPageContext : public BasePageContext {
 public:
     static constexpr char kName[] = "GameEntryPageContext";
-    // The template of the node that the start scene holds for this page.
-    static constexpr char kViewPath[] = "UI/Menus/Pages/UIGameEntry";
 
     // Works on that node of the scene, and has no view of its own.
     explicit GameEntryPageContext(const Node& node);
