@@ -1,5 +1,8 @@
 #include "platform/services/mediation_stand_in.h"
 
+#include "platform/base/log.h"
+#include "platform/services/placeholder_ad.h"
+
 namespace brisko {
 
 void MediationStandIn::Start() {
@@ -21,6 +24,11 @@ void MediationStandIn::Show(AdFormat format, const std::string& unit, const std:
     if (!loaded_.erase(ad) || displayFails || showing_) return Report(ad, &Events::displayFailed);
 
     const bool rewarded = format == AdFormat::Rewarded;
+    const auto present = [&] {
+        placeholder_ =
+            PlaceholderAd::Show(rewarded, Guard([this] { FinishAd(); }), Guard([this] { CloseAd(); }));
+    };
+    if (fill == Fill::Placeholder && !Contain(present)) return Report(ad, &Events::displayFailed);
     showing_ = ad;
     Report(ad, &Events::displayed);
     PayRevenue(format,

@@ -14,8 +14,9 @@ std::string SDKError::ToString() const {
 }
 
 std::string PluginDefine::ToString() const {
-    return fmt::format("[PluginDefine pluginId({0}), pluginType({1}), pluginVersion({2}))]", m_PluginParam,
-                       m_PluginName, m_PluginVersion);
+    // The id is an SDK's key or app token.
+    return fmt::format("[PluginDefine pluginId({0}), pluginType({1}), pluginVersion({2}))]",
+                       m_PluginParam.empty() ? "" : "***", m_PluginName, m_PluginVersion);
 }
 
 std::optional<UserInfo> UserInfo::Decode(std::span<const std::string> parts, size_t startIndex) {
