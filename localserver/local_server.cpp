@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "localserver/api/api_server.h"
+#include "platform/net/port_reservation.h"
 #include "proto/mail.pb.h"
 #include "proto/user_complain.pb.h"
 #include "protocol/json_view.h"
@@ -46,6 +47,8 @@ public:
     std::vector<Fault> faults;
     std::vector<LoggedRequest> log;
 
+    // Keeps a parallel test's server from being given the port of this one while it is stopped.
+    std::optional<PortReservation> reservation;
     std::optional<HttpListener> listener;  // Last, so that its thread ends first.
 
 private:
@@ -91,7 +94,10 @@ int LocalServer::Port() const { return impl_->options.port; }
 std::string LocalServer::Url() const { return fmt::format("http://127.0.0.1:{}", Port()); }
 std::string LocalServer::ResourceUrl() const { return Url().append(ResourceFolder::kUrlPrefix); }
 
-void LocalServer::Stop() { impl_->listener.reset(); }
+void LocalServer::Stop() {
+    impl_->listener.reset();
+    impl_->reservation.emplace(Port());
+}
 
 void LocalServer::Start() {
     if (impl_->listener) return;

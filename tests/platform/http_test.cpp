@@ -164,7 +164,7 @@ TEST_F(HttpTest, AbortStopsAStreamAndQueuedRequestsTakeItsPlace) {
     EXPECT_EQ(slow.Response().state, HttpState::Aborted);
 }
 
-TEST_F(HttpTest, AStreamArrivesWholeInBoundedPiecesEvenWhenTheReaderLags) {
+TEST_F(HttpTest, AStreamArrivesWholeInBoundedPieces) {
     std::string bytes;
     for (int i = 0; bytes.size() < (24 << 20); ++i) bytes += std::string(4096, static_cast<char>(i));
     ServeFile(bytes);
