@@ -25,11 +25,11 @@ endfunction()
 brisko_shared_header(common_header)
 
 # brisko_layer(<name> [USES <layers>] [PRECOMPILE <headers>])
-# A static library of every source below the current folder; a *main.cpp is a program's own.
+# A static library of every source below the current folder; a main.cpp is a program's own.
 function(brisko_layer name)
     cmake_parse_arguments(arg "" "" "USES;PRECOMPILE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    list(FILTER sources EXCLUDE REGEX "[/_]main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
     brisko_own_code(${name})
     target_link_libraries(${name} PUBLIC ${arg_USES})

@@ -166,4 +166,4 @@ WebProfile* BriskoOpenWebProfile(const char* folder) {
 
 }  // namespace brisko
 
-#include "engine_main.moc"
+#include "main.moc"
