@@ -190,6 +190,7 @@ TEST_F(DialogsTest, OnlyAgreeingGetsPastThePrivacyDialog) {
     Ui().ShowDialog(std::make_shared<PrivacyPolicyContext>(
         [&] { events.push_back(InDialog() ? "too early" : "agreed"); }));
     Screenshot("privacy_dialog");
+    EXPECT_FALSE(robot.IsAnimating());
 
     ClickAt(kBesideTheDialog);
     PressKey(Robot::Key::Escape);

@@ -5,6 +5,8 @@ import Brisko
 PageView {
     id: page
 
+    // A dialog is waiting for the user, so nothing needs to turn behind it.
+    property bool covered: false
     // A landscape game turns the screen while this page still shows.
     readonly property bool wide: width > height
     readonly property real stageY: wide || startUp.visible ? 200 : 470
@@ -76,7 +78,7 @@ PageView {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: 120
                 width: 64
-                visible: !startUpBar.visible
+                visible: !startUpBar.visible && !page.covered
             }
 
             ProgressBar {
