@@ -1,6 +1,7 @@
 #include "gamecentre/wiring.h"
 
 #include "gamecentre/catalogue/game_center_module.h"
+#include "gamecentre/vip/vip_module.h"
 #include "gamecentre/wallet/wallet_module.h"
 #include "gamehost/ports.h"
 
@@ -34,11 +35,16 @@ class Wallet final : public IWallet {
     }
 };
 
+class VipStatus final : public IVipStatus {
+    bool IsVip() const override { return VipModule::Instance().IsVip(); }
+};
+
 }  // namespace
 
 void PlugGameCentrePorts() {
     Port<IGameCatalogue>::Plug<GameCatalogue>();
     Port<IWallet>::Plug<Wallet>();
+    Port<IVipStatus>::Plug<VipStatus>();
 }
 
 }  // namespace brisko
