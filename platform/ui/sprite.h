@@ -16,6 +16,7 @@ class Artwork;
 class Texture {
 public:
     Texture() = default;
+    explicit Texture(std::shared_ptr<const Artwork> artwork) : artwork_(std::move(artwork)) {}
 
     // A packaged SVG, PNG or JPEG, by resource path without extension.
     static Texture Load(std::string_view resourcePath);
@@ -30,8 +31,6 @@ public:
     const Artwork* Native() const { return artwork_.get(); }
 
 private:
-    explicit Texture(std::shared_ptr<const Artwork> artwork) : artwork_(std::move(artwork)) {}
-
     std::shared_ptr<const Artwork> artwork_;
 };
 
