@@ -129,6 +129,8 @@ void APIManager::Start(const pb::Message& request, OnResponse<pb::Message> onRes
     ++pendingCount_;
     if (host_.empty() || secret_.empty())
         return Finish(call, {pb::UNKNOWN_ERROR, "the settings name no API server or no API secret"});
+    // A retry made just as the network returns must not fail on the last second's sample.
+    if (!HasNetwork()) SampleNetwork();
     if (route->PrefersPushChannel() && WebsocketConnted()) {
         StartRoutine(SendOverSocket(call));
     } else if (!HasNetwork()) {
