@@ -12,6 +12,8 @@ install_socket_io
 build "$preset"
 
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+# Qt is not built with the thread sanitizer, which would take its hand-overs between threads for races.
+export TSAN_OPTIONS="ignore_noninstrumented_modules=1"
 export UBSAN_OPTIONS=print_stacktrace=1
 xvfb-run -a -s "-screen 0 1600x1400x24" \
     ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"

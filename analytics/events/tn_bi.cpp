@@ -1,5 +1,7 @@
 #include "analytics/events/tn_bi.h"
 
+#include <fmt/format.h>
+
 #include "analytics/common_storage.h"
 #include "analytics/events/bi_manager.h"
 #include "platform/base/json.h"
