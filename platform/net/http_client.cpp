@@ -7,6 +7,7 @@
 
 #include "platform/base/lifetime.h"
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/time.h"
 #include "platform/qt/convert.h"
@@ -167,6 +168,7 @@ private:
             const QByteArray bytes = reply_->read(std::min(reply_->bytesAvailable(), kStreamBufferSize));
             if (bytes.isEmpty()) return;
             const std::string_view piece(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            received_ += piece.size();
             if (request_.onData) {
                 if (!Contain([&] { request_.onData(response_, piece); }))
                     Settle(HttpState::Error, "the body could not be handled");
@@ -178,8 +180,17 @@ private:
         }
     }
 
+    // When the last bytes and the end of the connection arrive together, Qt may report a success.
+    bool IsCutShort() const {
+        const bool hasBody =
+            request_.method != "HEAD" && response_.status != 204 && response_.status / 100 != 3;
+        const auto length = ParseNumber<std::uint64_t>(response_.headers.Find("Content-Length").value_or(""));
+        return hasBody && length && received_ < *length;
+    }
+
     void OnFinished() {
         ReadBody();
+        if (IsCutShort()) return Settle(HttpState::Error, "Connection closed");
         // Qt counts a status of 400 or more among its errors, with the codes from this one on.
         const bool errorStatus =
             response_.status >= 400 && reply_->error() >= QNetworkReply::ContentAccessDenied;
@@ -196,6 +207,7 @@ private:
     const double deadline_;
     std::optional<double> connectDeadline_;
     HttpResponse response_;
+    std::uint64_t received_ = 0;
     QObject receiver_;
     QNetworkReply* reply_ = nullptr;
     bool started_ = false;

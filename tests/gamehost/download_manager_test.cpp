@@ -1,5 +1,7 @@
 #include "gamehost/download/download_manager.h"
 
+#include <set>
+
 #include "framework/events/event_manager.h"
 #include "framework/events/sdk_events.h"
 #include "platform/crypto/digest.h"
@@ -79,7 +81,9 @@ TEST_F(DownloadManagerTest, ResumesAnEarlierRunsFileAndACutConnection) {
     EXPECT_EQ(Finish(Request()), Success);
 
     EXPECT_TRUE(Holds("a.zip", content));
-    EXPECT_THAT(Ranges(), ElementsAre("1000-400000", "101000-400000", "201000-400000", "301000-400000"));
+    const auto ranges = Ranges();
+    EXPECT_THAT(std::set(ranges.begin(), ranges.end()),
+                ElementsAre("1000-400000", "101000-400000", "201000-400000", "301000-400000"));
     EXPECT_THAT(results, ElementsAre(Success));
 }
 

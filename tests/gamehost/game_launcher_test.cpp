@@ -213,7 +213,7 @@ TEST_F(GameLauncherTest, AFailedDownloadKeepsTheOldVersionAndItsOwnProgress) {
     EXPECT_EQ(ZipWrapper::GetGameState(Puzzle("1.0.0")), ZipState::Unzipped);
 
     EXPECT_EQ(Launch(game), "");
-    EXPECT_THAT(server.Requests().back(), HasSubstr("bytes=40-"));
+    EXPECT_THAT(server.Requests(), testing::Contains(HasSubstr("bytes=40-")));
 }
 
 TEST_F(GameLauncherTest, WhicheverWriteFailsTheLaunchEndsInTheDiskDialogAndTheNextOneWorks) {

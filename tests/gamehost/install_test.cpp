@@ -1,5 +1,7 @@
 #include "tests/gamehost/install_test.h"
 
+#include <set>
+
 #include <fmt/ranges.h>
 
 #include "analytics/events/bi_manager.h"
@@ -25,9 +27,12 @@ std::vector<std::string> ResourceServer::Requests() const {
 }
 
 ResourceServer::Fault ResourceServer::CutAfter(uint64_t bytes, int times) {
-    return [bytes, times](const HttpIncoming& request, HttpReply& reply) mutable {
-        if (request.method == "GET" && times-- > 0) reply.interruption = {.afterBodyBytes = bytes};
-    };
+    return
+        [bytes, times, cut = std::set<std::string>()](const HttpIncoming& request, HttpReply& reply) mutable {
+            const auto range = request.headers.Find("Range");
+            if (range && std::ssize(cut) < times) cut.insert(*range);
+            if (range && cut.contains(*range)) reply.interruption = {.afterBodyBytes = bytes};
+        };
 }
 
 ResourceServer::Fault ResourceServer::Stall() {

@@ -26,7 +26,8 @@ public:
     // "HEAD /a.zip" and "GET /a.zip bytes=0-9", in order.
     std::vector<std::string> Requests() const;
 
-    // Cuts the first `times` GETs after that many bytes.
+    // Cuts the first `times` ranges that are asked for after that many bytes. Ranges, not requests: the
+    // HTTP library may repeat a GET that was cut, and throw the answer away.
     static Fault CutAfter(uint64_t bytes, int times = 1);
     // Holds every GET after its first byte until Release.
     Fault Stall();
