@@ -1,8 +1,6 @@
 #include "platform/media/audio_source.h"
 
-#include <QAudioDevice>
 #include <QAudioOutput>
-#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 
@@ -52,7 +50,8 @@ void AudioSource::Play() {
         state_ = State::Stopped;
     });
     player_->output.setVolume(volume_);
-    if (!QMediaDevices::defaultAudioOutput().isNull()) media.setAudioOutput(&player_->output);
+    // Also without a sound device, which makes it a silent sink; a player with no output fails.
+    media.setAudioOutput(&player_->output);
     media.setLoops(loop_ ? QMediaPlayer::Infinite : QMediaPlayer::Once);
     media.setSource(QUrl::fromLocalFile(ToQt(clip_.file.string())));
     media.setPlaybackRate(pitch_);

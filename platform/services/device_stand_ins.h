@@ -57,7 +57,7 @@ public:
 
 class VibratorStandIn final : public Vibrator, public StandIn {
 public:
-    std::string operatingSystem = "Stand-in / API-34 (desktop)";
+    std::string operatingSystem = "Desktop / API-33 (stand-in)";
 
     std::string OperatingSystem() const override { return operatingSystem; }
     void Connect() override { Record("Connect"); }

@@ -1,5 +1,6 @@
 #include "platform/services/placeholder_ad.h"
 
+#include <QQuickItem>
 #include <algorithm>
 
 #include "platform/engine/time.h"
@@ -24,6 +25,15 @@ void PlaceholderAd::OnCreate() {
     endsAt_ = Time::Unscaled() + kSeconds;
     Transform(GetNode()).SetNumber("seconds", kSeconds);
     OnFrame();
+
+    QQuickItem* scope = GetNode().Item();
+    while (scope && !scope->isFocusScope()) scope = scope->parentItem();
+    if (scope) formerFocus_ = Node(scope->scopedFocusItem());
+    GetNode().Item()->setFocus(true);
+}
+
+void PlaceholderAd::OnDestroy() {
+    if (formerFocus_) formerFocus_.Item()->setFocus(true);
 }
 
 void PlaceholderAd::OnFrame() {

@@ -18,8 +18,11 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void OnDestroy() override;
 
     double endsAt_ = 0;
+    // A game behind the ad gets no keys meanwhile, and has them back afterwards.
+    Node formerFocus_;
 };
 
 }  // namespace brisko

@@ -24,6 +24,7 @@ public:
     void Initialize(bool isLowPowerDevice);
     // Stops listening to the providers.
     void Clear();
+    void OnDestroy() { Clear(); }
 
     bool IsRewardReady();
     // With nothing ready the callback never runs, so ask first. Otherwise it hears exactly once whether

@@ -13,18 +13,6 @@ Rectangle {
     readonly property bool over: secondsLeft <= 0
     readonly property bool wide: width > height
 
-    // A game behind the ad gets no keys meanwhile, and has them back afterwards.
-    property Item formerFocus
-    function takeKeys() {
-        if (!ad.Window.window || activeFocus)
-            return
-        formerFocus = ad.Window.activeFocusItem
-        forceActiveFocus()
-    }
-    Window.onWindowChanged: takeKeys()
-    Component.onCompleted: takeKeys()
-    onVisibleChanged: if (!visible) formerFocus?.forceActiveFocus()
-
     anchors.fill: parent
     z: 1000
     clip: true
