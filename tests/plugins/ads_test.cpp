@@ -5,7 +5,9 @@
 #include "platform/services/android_class.h"
 #include "platform/services/placeholder_ad.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/url.h"
 #include "platform/ui/screen.h"
+#include "platform/web/web_view.h"
 #include "plugins/ads/ad_config.h"
 #include "plugins/ads/ads_event_dispatcher.h"
 #include "tests/support/json_matchers.h"
@@ -323,6 +325,25 @@ TEST_F(PlaceholderAdTest, KeepsTouchesAndKeysFromALandscapeGame) {
     Step(2);
     EXPECT_EQ(answers, "closed");
     EXPECT_THAT(poke(), Pair(2, true));
+}
+
+TEST_F(PlaceholderAdTest, CoversTheWebViewAndTakesItsBackButton) {
+    StartWithAds(std::nullopt);
+    temp.Write("game/index.html", "<body style='background: #00ff00'>");
+    auto& view = Node::Create("Game").AddComponent<WebView>(temp / "game");
+    view.Follow(Show("Item { anchors.fill: parent }"));
+    view.backPressed.Add([&] { answers += "left the game"; });
+    view.Load(ToFileUrl(temp / "game/index.html"), WebView::Trust::Folder);
+    view.Show();
+    const auto gameShows = [&] { return robot.ColorAt({10, 10}).Rgb() == 0x00FF00; };
+    ASSERT_TRUE(RunUntil(gameShows));
+
+    Play("a");
+    Step();
+    EXPECT_FALSE(gameShows());
+    PressKey(Robot::Key::Escape);
+    EXPECT_TRUE(RunUntil([&] { return !answers.empty() && gameShows(); }));
+    EXPECT_EQ(answers, "a-");
 }
 
 }  // namespace
