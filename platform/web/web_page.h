@@ -42,7 +42,6 @@ public:
     virtual void AddScheme(const std::string& scheme) = 0;
     virtual void Load(const std::string& url) = 0;
     virtual void Stop() = 0;
-    virtual void GoBack() = 0;
     virtual void Focus() = 0;
     // Gives the script's value as text; an empty one when it has none or the document went away.
     virtual void Run(const std::string& script, std::function<void(const std::string&)> done) = 0;

@@ -68,6 +68,7 @@ void WebView::OnCreate() {
 void WebView::Load(const std::string& url, Trust trust) {
     trustedPrefix_ = trust == Trust::Folder ? FolderOf(url) : "";
     document_.clear();
+    url_ = url;
     page_->Load(url);
 }
 
@@ -154,7 +155,7 @@ void WebView::Deliver(const std::string& url, bool hostLowered) {
 void WebView::OnBack() {
     if (!IsActiveAndEnabled()) return;
     // A stranger's page hears nothing from the app, so it would hold the player for good.
-    if (!document_.empty() && !IsTrusted(document_)) return page_->GoBack();
+    if (!document_.empty() && !IsTrusted(document_)) return page_->Load(url_);
     backPressed();
 }
 

@@ -82,6 +82,7 @@ private:
     std::set<std::string> schemes_;
     // What the URL of a trusted document starts with; empty until a Trust::Origin load has arrived.
     std::string trustedPrefix_;
+    std::string url_;
     std::string document_;
     Node reference_;
     std::unique_ptr<WebPage> page_;

@@ -1,9 +1,12 @@
 #include "platform/web/web_view.h"
 
-#include <fstream>
+#include <cstdlib>
 
 #include "platform/net/http_listener.h"
 #include "platform/text/url.h"
+#include "platform/ui/robot.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/transform.h"
 #include "tests/support/engine_test.h"
 
 namespace brisko {
@@ -212,6 +215,35 @@ TEST_F(WebViewTest, LocalStorageOutlivesTheApp) {
     ASSERT_TRUE(Load(At(site, "a/index.html")));
     EXPECT_EQ(Evaluate("localStorage.visits").data, "2");
     EXPECT_TRUE(fs::exists(dataFolder / "WebView/Storage/Local Storage"));
+}
+
+TEST_F(WebViewTest, DrawsUnscaledWhereItsReferenceIsAndHasWebGlAndAudio) {
+    Screen::Open({360, 640});
+    Page("a/index.html", "document.body.style.background = '#00f'");
+    view->Follow(engine->Root());
+    ASSERT_TRUE(Load(At(site, "a/index.html")));
+    const Robot robot;
+    const Vec2 centre = Transform(engine->Root()).WorldRect().Center();
+    EXPECT_TRUE(RunUntil([&] { return robot.ColorAt(centre).r == 0 && robot.ColorAt(centre).b == 1; }));
+    EXPECT_EQ(Evaluate("[innerWidth, innerHeight]").data, "360,640");
+    Evaluate("window.audio = new AudioContext()");
+    EXPECT_TRUE(RunUntil([&] { return Evaluate("audio.currentTime > 0").data == "true"; }));
+
+    // The off-screen platform has no OpenGL at all.
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const bool hasOpenGl = !platform || std::string_view(platform) != "offscreen";
+    EXPECT_TRUE(Evaluate("!!document.createElement('canvas').getContext('webgl')").data == "true" ||
+                !hasOpenGl);
+}
+
+TEST_F(WebViewTest, TheBackButtonReturnsFromAStrangersPage) {
+    Page("a/index.html", "location.href = 'game://home'");
+    Page("b/index.html", "");
+    ASSERT_TRUE(Load(At(site, "a/index.html")));
+    ASSERT_TRUE(LoadEnds([&] { view->Evaluate("location.href = '/b/index.html'"); }));
+    calls.clear();
+    Screen::BackPressed()();
+    EXPECT_TRUE(Heard("game://home"));
 }
 
 TEST(WebViewSchemes, TheWebsOwnAreNoGameSchemes) {

@@ -55,7 +55,6 @@ public:
 
     void Load(const std::string& url) override { Call("open", QString::fromStdString(url)); }
     void Stop() override { Call("stop"); }
-    void GoBack() override { Call("goBack"); }
     void Focus() override { Call("forceActiveFocus"); }
 
     void Run(const std::string& script, std::function<void(const std::string&)> done) override {
