@@ -29,5 +29,6 @@ inline constexpr uint32_t kWeeklyCategory = 1;
 const MissionRow* FindMissionRow(std::string_view missionId);
 int TargetOf(const MissionRow& row);
 inline MissionType TypeOf(const MissionRow& row) { return static_cast<MissionType>(row.type); }
+inline uint32_t CategoryOf(const MissionRow& row) { return static_cast<uint32_t>(row.category); }
 
 }  // namespace brisko

@@ -59,6 +59,13 @@ void WalletModule::OnBagUpdated(const pb::Bag* bag, const TnBI::ItemChangeReason
     OnBagUpdated(bag, true);
 }
 
+void WalletModule::OnBalances(uint32_t coins, uint32_t spinCoins, const TnBI::ItemChangeReasonArgs& reason) {
+    pb::Bag bag;
+    bag.set_brisko_coin(coins);
+    bag.set_spin_coin(spinCoins);
+    OnBagUpdated(&bag, reason);
+}
+
 void WalletModule::OnBagUpdated(const pb::Bag* bag, bool notify) {
     if (!bag) return;
     Storage().DiamondInWallet.Set(bag->brisko_coin());

@@ -27,6 +27,8 @@ public:
     // Both store the totals of a bag, and ignore a null one. The first reports the change to analytics.
     void OnBagUpdated(const pb::Bag* bag, const TnBI::ItemChangeReasonArgs& reason);
     void OnBagUpdated(const pb::Bag* bag, bool notify);
+    // The first of them, for an answer that has the two totals without a bag around them.
+    void OnBalances(uint32_t coins, uint32_t spinCoins, const TnBI::ItemChangeReasonArgs& reason);
 
     uint64_t DiamondInWallet() const;
     uint64_t SpinCoinInWallet() const;
