@@ -180,7 +180,7 @@ private:
         }
     }
 
-    // When the last bytes and the end of the connection arrive together, Qt may report a success.
+    // Depending on timing, Qt reports a body that broke off as a success.
     bool IsCutShort() const {
         const bool hasBody =
             request_.method != "HEAD" && response_.status != 204 && response_.status / 100 != 3;

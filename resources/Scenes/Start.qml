@@ -11,11 +11,11 @@ Rectangle {
         objectName: "Pages"
         anchors.fill: parent
 
-        UIGameEntry { objectName: "UIGameEntry" }
+        UIGameEntry { objectName: "UIGameEntry"; covered: dialogs.visibleChildren.length > 0 }
     }
     Item { objectName: "SpecialDialogs"; anchors.fill: parent }
     Item { objectName: "SuspendBars"; anchors.fill: parent }
-    Item { objectName: "Dialogs"; anchors.fill: parent }
+    Item { id: dialogs; objectName: "Dialogs"; anchors.fill: parent }
     Item { objectName: "Effects"; anchors.fill: parent }
     Item { objectName: "Tips"; anchors.fill: parent }
 
