@@ -61,6 +61,8 @@ struct ConfigurationController {
     std::string AESToolPath;
     std::string UPDATE_URL;
     std::string PrivacyPolicyURL;
+    // The app's id in the store.
+    std::string StorePackageId;
     bool DebugBuildAppBundle = false;
     bool ReleaseBuildAppBundle = false;
     // Texts of 32 and 16 bytes. What was stored under other values can't be read back.
@@ -102,6 +104,7 @@ struct ConfigurationController {
         member("AESToolPath", AESToolPath);
         member("UPDATE_URL", UPDATE_URL);
         member("PrivacyPolicyURL", PrivacyPolicyURL);
+        member("StorePackageId", StorePackageId);
         member("DebugBuildAppBundle", DebugBuildAppBundle);
         member("ReleaseBuildAppBundle", ReleaseBuildAppBundle);
         member("StorageCipherKey", StorageCipherKey);

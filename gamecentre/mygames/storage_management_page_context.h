@@ -16,6 +16,7 @@ private:
     bool SetupView() override;
     void BindViewCallbacks() override;
     void FilterDownloadGame();
+    void ShowList();
     void OnDownloadedGameListChange(const Node& cell, int index);
     void DeleteGameAsset(const GameVersionInfo& game);
 

@@ -24,7 +24,6 @@ private:
     void BindViewCallbacks() override;
     bool OnNotify(const Notify& notify) override;
     void OnClickClaim();
-    void OnBtnBack();
 
     UIVipView nodes_;
     Label playerNameText_;

@@ -1,0 +1,1 @@
+ChatBubble { mine: true }
