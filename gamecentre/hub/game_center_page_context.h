@@ -32,6 +32,7 @@ private:
     bool SetupView() override;
     void BindViewCallbacks() override;
     bool OnNotify(const Notify& notify) override;
+    void OnLandedFromBackPage() override;
 
     void FollowJumpPath();
     void BindMineEntries();

@@ -8,6 +8,19 @@ Flickable {
     property bool horizontal: false
     property bool vertical: !horizontal
     readonly property Item content: contentItem.children[0] ?? null
+    readonly property real range: Math.max(0, vertical ? contentHeight - height : contentWidth - width)
+    readonly property bool wheeling: glide.running
+
+    signal wheeled(real delta)
+
+    function wheelBy(delta) {
+        const axis = vertical ? "contentY" : "contentX"
+        const start = glide.running ? glide.to : view[axis]
+        stop()
+        glide.property = axis
+        glide.to = Math.max(0, Math.min(range, start - delta))
+        glide.start()
+    }
 
     function stop() {
         glide.stop()
@@ -45,16 +58,11 @@ Flickable {
         acceptedButtons: Qt.NoButton
         onWheel: wheel => {
             const delta = view.vertical ? wheel.angleDelta.y : wheel.angleDelta.x
-            const range = view.vertical ? view.contentHeight - view.height : view.contentWidth - view.width
-            wheel.accepted = view.interactive && delta !== 0 && range > 0
+            wheel.accepted = view.interactive && delta !== 0 && view.range > 0
             if (!wheel.accepted)
                 return
-            const axis = view.vertical ? "contentY" : "contentX"
-            const start = glide.running ? glide.to : view[axis]
-            view.stop()
-            glide.property = axis
-            glide.to = Math.max(0, Math.min(range, start - delta))
-            glide.start()
+            view.wheelBy(delta)
+            view.wheeled(delta)
         }
     }
 }
