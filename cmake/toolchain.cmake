@@ -30,5 +30,5 @@ endif()
 set(BRISKO_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these wrongly inside std::string and std::optional when it optimises.
-    list(APPEND BRISKO_WARNINGS -Wno-restrict -Wno-maybe-uninitialized)
+    list(APPEND BRISKO_WARNINGS -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 endif()

@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "platform/base/lifetime.h"
@@ -21,9 +22,12 @@ constexpr int kMaxRedirects = 10;
 
 // When a connection drops, Qt silently sends the request again, provided that it can rewind the
 // body. A spin or a purchase would be paid twice, so this body can't be rewound.
+// Qt reads the body only once it is connected and writing, so its last read tells that the request
+// is on its way, sooner than Qt's own signal, which may come after the answer has been waited for.
 class OneWayBody final : public QIODevice {
 public:
-    explicit OneWayBody(std::string bytes) : bytes_(std::move(bytes)), rest_(bytes_) {
+    OneWayBody(std::string bytes, std::atomic<bool>& drained)
+        : bytes_(std::move(bytes)), rest_(bytes_), drained_(drained) {
         open(ReadOnly | Unbuffered);
     }
 
@@ -36,12 +40,14 @@ private:
         if (rest_.empty()) return -1;
         const std::size_t count = rest_.copy(data, static_cast<std::size_t>(limit));
         rest_.remove_prefix(count);
+        if (rest_.empty()) drained_ = true;
         return static_cast<qint64>(count);
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
     const std::string bytes_;
     std::string_view rest_;
+    std::atomic<bool>& drained_;
 };
 
 bool IsRepeatable(const HttpRequest& request) { return request.method == "GET" || request.method == "HEAD"; }
@@ -102,7 +108,7 @@ public:
         if (IsRepeatable(request_)) {
             reply_ = request_.method == "HEAD" ? network.head(request) : network.get(request);
         } else {
-            auto* body = new OneWayBody(std::move(request_.body));
+            auto* body = new OneWayBody(std::move(request_.body), bodySent_);
             reply_ = network.sendCustomRequest(request, ToQtBytes(request_.method), body);
             body->setParent(reply_);
         }
@@ -121,6 +127,7 @@ public:
     }
 
     void CheckDeadlines(double now) {
+        if (bodySent_) connectDeadline_.reset();
         if (connectDeadline_ && now >= *connectDeadline_) Settle(HttpState::ConnectionTimedOut);
         if (now >= deadline_) Settle(HttpState::TimedOut);
     }
@@ -206,6 +213,7 @@ private:
     HttpClient::Callback onDone_;
     const double deadline_;
     std::optional<double> connectDeadline_;
+    std::atomic<bool> bodySent_ = false;
     HttpResponse response_;
     std::uint64_t received_ = 0;
     QObject receiver_;
