@@ -26,6 +26,8 @@ void Attempt(std::string_view failurePrefix, const Action& step) {
         step();
     } catch (const std::exception& error) {
         DebugUtil::LogError("{}{}", failurePrefix, error.what());
+    } catch (...) {
+        DebugUtil::LogError("{}an error of no known kind", failurePrefix);
     }
 }
 
@@ -56,7 +58,8 @@ void SDK::Initialize(bool isLowPowerDevice) {
 }
 
 void SDK::InitializeAllServices(bool isLowPowerDevice) {
-    DeepLinkPlugin::Instance().Init();
+    // Unlike the wrappers below it needs no configuration, but a failure here stops no other either.
+    Attempt("DeepLink初始化失败 原因：", [] { DeepLinkPlugin::Instance().Init(); });
     StartIfConfigured(Constants::FireBase, "Firebase", [&] { firebase = StoreAndStart(firebasePlugin); });
     StartIfConfigured(Constants::FaceBook, "Facebook", [&] {
         const auto facebook = std::make_shared<FacebookSDKPlugin>(loginDispatcher);

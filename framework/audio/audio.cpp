@@ -107,8 +107,11 @@ void Audio::AdvanceFade() {
     fadeElapsed_ += static_cast<float>(Time::UnscaledDelta());
     const float duration =
         tempFadeSeconds_.value_or(volume_ > targetVolume_ ? fadeOutSeconds : fadeInSeconds);
-    volume_ = fadeElapsed_ >= duration ? targetVolume_
-                                       : std::lerp(fadeStartVolume_, targetVolume_, fadeElapsed_ / duration);
+    // A fade may start from any volume that SetVolume was given.
+    volume_ =
+        fadeElapsed_ >= duration
+            ? targetVolume_
+            : std::clamp(std::lerp(fadeStartVolume_, targetVolume_, fadeElapsed_ / duration), 0.0f, 1.0f);
 }
 
 void Audio::Update() {

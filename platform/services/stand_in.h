@@ -1,8 +1,10 @@
 // What every stand-in for an outside service shares: how it answers, and how a test questions it.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +23,9 @@ public:
     Json Calls(std::string_view operation) const;
     // The operations recently called, oldest first.
     std::vector<std::string> Operations() const;
+    // Where the first recent call of `operation` stands among the calls of every stand-in, which tells
+    // the order in which services were used. Nothing when there was none.
+    std::optional<uint64_t> CalledAt(std::string_view operation) const;
     void ForgetCalls() { calls_.clear(); }
 
     // From now on `operation` throws, as a broken SDK would.
@@ -45,6 +50,7 @@ private:
     struct Call {
         std::string operation;
         Json arguments;
+        uint64_t sequence;
     };
     void Add(std::string operation, Json arguments);
 

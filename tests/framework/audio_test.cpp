@@ -71,6 +71,9 @@ TEST_F(AudioTest, SetVolumeChoosesItsFadeAndOneOfNoLengthIsImmediate) {
     music.SetVolume(0, 4);
     Step(1, 1);
     EXPECT_EQ(music.Volume(), 0.75 * 0.75);
+    music.SetVolume(0, 4, 3);
+    Step(1, 1);
+    EXPECT_EQ(music.Volume(), 1);
 }
 
 TEST_F(AudioTest, ClosedMusicWaitsAndClosedSoundsAreRefused) {

@@ -44,6 +44,12 @@ TEST_F(SdkTest, ThePackagedConfigurationStartsEveryServiceOnceAndLogsNoSecret) {
     LetAdsLoad();
 
     EXPECT_EQ(Services(), "firebase facebook attribution ads log tuner ");
+    const std::array started = {StandInOf<DeepLinkStandIn>().CalledAt("Listen"),
+                                Facebook().CalledAt("Initialize"), Attributor().CalledAt("Start"),
+                                Mediation().CalledAt("Start"),
+                                StandInOf<PerformanceTunerStandIn>().CalledAt("Start")};
+    EXPECT_TRUE(std::ranges::all_of(started, [](const auto& at) { return at.has_value(); }));
+    EXPECT_TRUE(std::ranges::is_sorted(started));
     EXPECT_THAT(Facebook().Operations(), ElementsAre("Initialize", "ActivateApp"));
     EXPECT_THAT(Mediation().Calls("SetKey"), IsJson(R"([["placeholder-sdk-key"]])"));
     EXPECT_EQ(HttpClient::Instance().options.userAgent, DeviceHelper::GetUserAgent());
@@ -58,6 +64,7 @@ TEST_F(SdkTest, ThePackagedConfigurationStartsEveryServiceOnceAndLogsNoSecret) {
 }
 
 TEST_F(SdkTest, WrappersStartInTheirOrderAndOneThatFailsStopsNoOther) {
+    StandInOf<DeepLinkStandIn>().BreakOn("Listen");
     Facebook().BreakOn("Initialize");
     Attributor().BreakOn("Start");
     Mediation().BreakOn("Start");
@@ -67,10 +74,8 @@ TEST_F(SdkTest, WrappersStartInTheirOrderAndOneThatFailsStopsNoOther) {
     StartPlugins();
     Logging::SetSink({});
 
-    EXPECT_THAT(
-        log,
-        ContainsRegex(
-            "Facebook初始化失败.*Adjust初始化失败.*存在广告初始化异常.*Tuner初始化失败.*Request Native Ads"));
+    EXPECT_THAT(log, ContainsRegex("DeepLink初始化失败.*Facebook初始化失败.*Adjust初始化失败.*"
+                                   "存在广告初始化异常.*Tuner初始化失败.*Request Native Ads"));
     EXPECT_EQ(Services(), "firebase ads log tuner ");
 
     // The attribution wrapper stays, but sends nothing.
