@@ -38,6 +38,9 @@ Node Build(QQmlComponent& component, const Node& parent) {
 }
 
 void PlaceChildren(QQuickItem& item) {
+    // A web view holds no layouts, and the items inside it are built without type information, which the
+    // sanitizer's check of dynamic types takes for a fault.
+    if (item.inherits("QQuickWebEngineView")) return;
     for (QQuickItem* child : item.childItems()) PlaceChildren(*child);
     if (item.inherits("QQuickBasePositioner") || item.inherits("QQuickLayout")) item.ensurePolished();
 }
