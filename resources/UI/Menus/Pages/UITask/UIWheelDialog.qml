@@ -53,18 +53,24 @@ DialogView {
                 }
             }
 
-            component Crown: Rectangle {
-                property alias grey: crown.grey
-
-                x: parent.children[0].width + 14
-                width: 60
-                height: 60
-                radius: 30
-                color: Theme.vipPage
-                border { width: 3; color: grey ? "#55FFFFFF" : Theme.gold }
+            // The crown is the node; its dark tile lies behind it.
+            component Crown: Picture {
+                x: parent.children[0].width + 22
+                y: 8
+                width: 44
+                height: 44
+                source: "Art/crown"
                 visible: false
 
-                Picture { id: crown; anchors.centerIn: parent; width: 44; height: 44; source: "Art/crown" }
+                Rectangle {
+                    z: -1
+                    anchors.centerIn: parent
+                    width: 60
+                    height: 60
+                    radius: 30
+                    color: Theme.vipPage
+                    border { width: 3; color: parent.grey ? "#55FFFFFF" : Theme.gold }
+                }
             }
 
             Crown { objectName: "__NotVipImage"; grey: true }
@@ -83,8 +89,8 @@ DialogView {
                 }
                 Clip {
                     name: "vipnormal"
-                    length: 1
-                    PropertyAction { target: vip; property: "scale"; value: 1 }
+                    length: 200
+                    NumberAnimation { target: vip; property: "scale"; to: 1; duration: 200 }
                 }
                 Sparkle { x: 44; y: -6; width: 22; color: Theme.gold }
             }
