@@ -7,7 +7,7 @@ DialogView {
 
     DialogFrame {
         objectName: "WheelExplainBg"
-        height: 640
+        height: 590
 
         Heading { y: 40; width: parent.width; text: "Rules"; horizontalAlignment: Text.AlignHCenter }
 
