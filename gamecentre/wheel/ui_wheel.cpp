@@ -40,8 +40,11 @@ float Turned(float degrees) {
 void UIWheel::Init(const UIWheelView& view, Action spinCallback,
                    std::weak_ptr<UIWheelDialogContext> parentCtrl) {
     parentCtrl_ = std::move(parentCtrl);
+    // A dialog is bound again when its page starts again.
+    if (spinClick_) view_.spinButton.OnClick().Remove(spinClick_);
+    NotifyManager::Instance().Remove(*this);
     view_ = view;
-    view_.spinButton.OnClick().Add(Guard([this] { OnClickSpin(); }));
+    spinClick_ = view_.spinButton.OnClick().Add(Guard([this] { OnClickSpin(); }));
     rollPanel_ = view_.wheel;
     RefreshCells();
     RefreshLeftTimes();

@@ -53,6 +53,7 @@ private:
     std::vector<UIWheelCell*> cells_;
     UIWheelView view_;
     Action spinCallback_;
+    Signal<>::Id spinClick_ = 0;
     RollState curState_ = RollState::None;
     int rollID_ = -1;
     float allTime_ = 0;
