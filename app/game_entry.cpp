@@ -10,9 +10,13 @@
 #include "framework/ui/dialogs/privacy_policy.h"
 #include "framework/ui/ui_manager.h"
 #include "gamecentre/catalogue/game_center_module.h"
+#include "gamecentre/missions/mission_module.h"
+#include "gamecentre/signin/sign_in_module.h"
 #include "gamecentre/tables/default_game_config.h"
 #include "gamecentre/tables/remote_config_manager.h"
+#include "gamecentre/vip/vip_module.h"
 #include "gamecentre/wallet/wallet_module.h"
+#include "gamecentre/wheel/spin_module.h"
 #include "gamehost/catalogue/game_helper.h"
 #include "gamehost/launch/game_entry_page_context.h"
 #include "gamehost/launch/game_launcher.h"
@@ -39,7 +43,12 @@ void ShowStatus(std::string text) {
     FireNotify(NotifyTypes::SetLoadAssetText, LoadAssetText{.showLoading = true, .text = std::move(text)});
 }
 
-void InitModules() {}
+void InitModules() {
+    SignInModule::Instance().Init();
+    MissionModule::Instance().Init();
+    VipModule::Instance().Init();
+    SpinModule::Instance().Init();
+}
 
 // The table only names the first default game: once stored, that one stays.
 const GameVersionInfo* FindDefaultGame(StorageBrisko& storage) {

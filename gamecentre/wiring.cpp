@@ -1,6 +1,8 @@
 #include "gamecentre/wiring.h"
 
+#include "framework/ui/ui_manager.h"
 #include "gamecentre/catalogue/game_center_module.h"
+#include "gamecentre/hub/game_center_page_context.h"
 #include "gamecentre/vip/vip_module.h"
 #include "gamecentre/wallet/wallet_module.h"
 #include "gamehost/ports.h"
@@ -35,6 +37,12 @@ class Wallet final : public IWallet {
     }
 };
 
+class HubPage final : public IHubPage {
+    void Show(const std::string& jumpPath) override {
+        UIManager::Instance().ShowPage(std::make_shared<GameCenterPageContext>(jumpPath), UIType::Page);
+    }
+};
+
 class VipStatus final : public IVipStatus {
     bool IsVip() const override { return VipModule::Instance().IsVip(); }
 };
@@ -45,6 +53,7 @@ void PlugGameCentrePorts() {
     Port<IGameCatalogue>::Plug<GameCatalogue>();
     Port<IWallet>::Plug<Wallet>();
     Port<IVipStatus>::Plug<VipStatus>();
+    Port<IHubPage>::Plug<HubPage>();
 }
 
 }  // namespace brisko

@@ -16,10 +16,13 @@ namespace brisko {
 class GameCenterPageContext;
 class MissionContext;
 class SignInContext;
+class UIWheel;
 
 // Put it on an empty node of the tab's size: the first Show builds the view there.
 class UITaskGroup : public Component, public INotifiable {
 public:
+    static constexpr const char* kView = "UI/Menus/Pages/UITask/TaskGroup";
+
     // The tab that was set up last; null while there is none.
     static UITaskGroup* Instance();
 
@@ -28,15 +31,15 @@ public:
     // "sign" and "mission" glide to that group; an empty text goes to the top at once.
     void JumpTo(std::string_view jumpTo);
     // The wheel's label of the spins that are left.
-    Transform SpinCoinFlyTo() const { return spinCoinFlyTo_; }
+    Transform SpinCoinFlyTo() const;
+    const TaskGroupView& View() const { return view_; }
 
     bool HandleNotify(const Notify& notify) override;
 
 private:
-    void OnFrame() override;
     void OnDestroy() override;
 
-    void Init();
+    void Init(GameCenterPageContext& parentContext);
     void InitWheel();
     void InitAvatar();
     void InitGuide();
@@ -56,11 +59,10 @@ private:
     bool inited_ = false;
     std::shared_ptr<SignInContext> signIn_;
     std::shared_ptr<MissionContext> missions_;
-    Transform spinCoinFlyTo_;
+    UIWheel* wheel_ = nullptr;
     std::weak_ptr<GameCenterPageContext> parentContext_;
     std::vector<std::pair<Button, Signal<>::Id>> guideListeners_;
     Tween jump_;
-    bool covered_ = false;
 };
 
 }  // namespace brisko
