@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "tests/support/engine_test.h"
-#include "tests/support/helper_process.h"
 #include "tests/support/notification_tray.h"
+#include "tests/support/tool_process.h"
 
 namespace brisko {
 namespace {
@@ -46,8 +46,8 @@ protected:
     }
 
     const std::string saved = getenv("DBUS_SESSION_BUS_ADDRESS") ? getenv("DBUS_SESSION_BUS_ADDRESS") : "";
-    HelperProcess service{
-        {"dbus-run-session", "--", "/usr/bin/python3", HelperProcess::Tool("notification_service.py")},
+    ToolProcess service{
+        {"dbus-run-session", "--", "/usr/bin/python3", ToolProcess::Tool("notification_service.py")},
         "the notification service did not start; ./test.sh installs its packages"};
 };
 

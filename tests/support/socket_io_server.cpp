@@ -5,7 +5,7 @@
 namespace brisko {
 
 SocketIoServer::SocketIoServer(const Json& options)
-    : process_({"node", HelperProcess::Tool("socket_io/server.js"), JsonText(options)},
+    : process_({"node", ToolProcess::Tool("socket_io/server.js"), JsonText(options)},
                "the Socket.IO server did not start; ./test.sh installs it"),
       url_("http://127.0.0.1:" + JsonText(process_.Reports("port").at(0))) {}
 

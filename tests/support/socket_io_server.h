@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/base/json.h"
-#include "tests/support/helper_process.h"
+#include "tests/support/tool_process.h"
 
 namespace brisko {
 
@@ -25,7 +25,7 @@ public:
     static Json Bytes(std::string_view bytes);
 
 private:
-    HelperProcess process_;
+    ToolProcess process_;
     std::string url_;
 };
 

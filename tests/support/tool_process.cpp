@@ -1,4 +1,4 @@
-#include "tests/support/helper_process.h"
+#include "tests/support/tool_process.h"
 
 #include <spawn.h>
 #include <sys/socket.h>
@@ -9,11 +9,11 @@
 
 namespace brisko {
 
-std::string HelperProcess::Tool(const std::string& name) {
+std::string ToolProcess::Tool(const std::string& name) {
     return fs::canonical(ProgramFolder() / "../resources").parent_path() / "tools" / name;
 }
 
-HelperProcess::HelperProcess(std::vector<std::string> arguments, const std::string& hint) {
+ToolProcess::ToolProcess(std::vector<std::string> arguments, const std::string& hint) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -35,19 +35,19 @@ HelperProcess::HelperProcess(std::vector<std::string> arguments, const std::stri
     }
 }
 
-HelperProcess::~HelperProcess() {
+ToolProcess::~ToolProcess() {
     ::shutdown(channel_, SHUT_WR);
     ::waitpid(process_, nullptr, 0);
     ::close(channel_);
 }
 
-void HelperProcess::Command(const std::string& name, const Json& value) {
+void ToolProcess::Command(const std::string& name, const Json& value) {
     const std::string line = JsonText(Json::object({{name, value}})) + '\n';
     if (::send(channel_, line.data(), line.size(), MSG_NOSIGNAL) != std::ssize(line))
-        throw std::runtime_error("the helper program has ended");
+        throw std::runtime_error("the tool has ended");
 }
 
-std::vector<Json> HelperProcess::Reports(const std::string& kind) {
+std::vector<Json> ToolProcess::Reports(const std::string& kind) {
     while (Receive(MSG_DONTWAIT)) continue;
     std::vector<Json> reports;
     for (const std::string& line : Split(output_, '\n')) {
@@ -57,7 +57,7 @@ std::vector<Json> HelperProcess::Reports(const std::string& kind) {
     return reports;
 }
 
-bool HelperProcess::Receive(int flags) {
+bool ToolProcess::Receive(int flags) {
     char buffer[4096];
     const ssize_t count = ::recv(channel_, buffer, sizeof buffer, flags);
     if (count > 0) output_.append(buffer, count);

@@ -11,17 +11,17 @@
 
 namespace brisko {
 
-class HelperProcess {
+class ToolProcess {
 public:
     // The path of a file of tools/.
     static std::string Tool(const std::string& name);
 
     // `arguments` begin with the program, which is looked for on the path. Returns once the first report
     // has come; throws with `hint` if none does.
-    HelperProcess(std::vector<std::string> arguments, const std::string& hint);
-    HelperProcess(const HelperProcess&) = delete;
+    ToolProcess(std::vector<std::string> arguments, const std::string& hint);
+    ToolProcess(const ToolProcess&) = delete;
     // Closes its input, which ends it, and waits for that.
-    ~HelperProcess();
+    ~ToolProcess();
 
     void Command(const std::string& name, const Json& value = {});
     // The reports of that kind so far, oldest first.
