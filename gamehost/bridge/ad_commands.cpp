@@ -17,9 +17,6 @@
 namespace brisko::CorvaneBridge {
 namespace {
 
-// No interstitial this close to the day's first login.
-constexpr int64_t kIntervalTimeMs = 600'000;
-
 // Null while the plug-in layer has none, and then the ad commands stay silent.
 Adaptix::AdsManager* Ads() { return Adaptix::SDK::GetInstance().m_AdsManager; }
 
@@ -71,7 +68,7 @@ void playReward(const BridgeMessage& message) {
 void isInterstitialReady(const BridgeMessage& message) {
     const int64_t firstLogin = StorageManager::Instance().GetStorage<StorageBrisko>().AdDailyFirstLoginTime();
     const int64_t now = Utils::GetTimeStamp();
-    const bool justLoggedIn = firstLogin > now - kIntervalTimeMs && firstLogin < now + kIntervalTimeMs;
+    const bool justLoggedIn = firstLogin > now - IntervalTime && firstLogin < now + IntervalTime;
     if (justLoggedIn || IsVip())
         ReplyResult(message, false);
     else if (auto* ads = Ads())

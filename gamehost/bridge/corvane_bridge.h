@@ -1,6 +1,8 @@
 // The commands that a hosted game can give the app. docs/bridge.md describes them from the game's side.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,6 +19,13 @@ constexpr const char* kApplicationQuit = "callbackApplicationQuit";
 constexpr const char* kOnBackButton = "callbackOnBackButton";
 constexpr const char* kProfileConflict = "callbackProfileConflict";
 constexpr const char* kReplacedConflict = "callbackReplacedConflict";
+
+// No interstitial this close to the day's first login, in milliseconds.
+constexpr int64_t IntervalTime = 600'000;
+// Of the local notifications that games schedule: red, green, blue, alpha.
+constexpr std::array<uint8_t, 4> COLOR_NOTIFICATION{255, 68, 68, 255};
+// The store page of an app, by its id.
+constexpr const char* STR_MARKET = "market://details?id={0}";
 
 using Handler = void(const BridgeMessage& message);
 

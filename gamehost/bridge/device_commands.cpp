@@ -1,4 +1,6 @@
 // The bridge's commands for the device: outside pages, notifications and vibration. None has a reply.
+#include <fmt/format.h>
+
 #include "framework/haptics/haptics_manager.h"
 #include "gamehost/bridge/corvane_bridge.h"
 #include "platform/services/local_notifications.h"
@@ -19,7 +21,7 @@ void likeUS(const BridgeMessage& message) {
 }
 
 void rateUS(const BridgeMessage& message) {
-    if (const auto storeId = message.Arg("url")) OpenUrl("market://details?id=" + PercentEncode(*storeId));
+    if (const auto storeId = message.Arg("url")) OpenUrl(fmt::format(STR_MARKET, PercentEncode(*storeId)));
 }
 
 void clearNotifications(const BridgeMessage&) { LocalNotifications::Instance().ClearAll(); }
@@ -32,7 +34,7 @@ void sendNotification(const BridgeMessage& message) {
                                              .delayMs = ParseNumber<int64_t>(*delay).value_or(0),
                                              .title = *title,
                                              .message = *text,
-                                             .colour = {255, 68, 68, 255}});
+                                             .colour = COLOR_NOTIFICATION});
 }
 
 void enableVibrate(const BridgeMessage&) { HapticsManager::Init(); }

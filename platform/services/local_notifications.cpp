@@ -14,6 +14,13 @@ namespace {
 
 class DesktopTray : public INotificationTray {
 public:
+    // A connection of its own reads the bus address now, where the shared one would keep the first it saw.
+    DesktopTray()
+        : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                             QStringLiteral("notifications-%1").arg(quintptr(this)))) {}
+    DesktopTray(const DesktopTray&) = delete;
+    ~DesktopTray() override { QDBusConnection::disconnectFromBus(bus_.name()); }
+
     void Show(const LocalNotification& notification) override {
         constexpr int kDefaultTimeOut = -1;
         // The service reads the body as markup, and the text comes from a game.
@@ -23,27 +30,38 @@ public:
                   ToQt(notification.title), ToQt(notification.message).toHtmlEscaped(), QStringList(),
                   QVariantMap{{"suppress-sound", !notification.sound}}, kDefaultTimeOut}),
             &calls_);
-        QObject::connect(call, &QDBusPendingCallWatcher::finished, &calls_, [this, call] {
-            if (const QDBusPendingReply<uint> reply = *call; reply.isValid()) shown_.push_back(reply.value());
+        const auto reached = [this, call, clears = clears_] {
+            const QDBusPendingReply<uint> reply = *call;
             call->deleteLater();
-        });
+            if (!reply.isValid()) return;
+            // One that was cleared on its way is taken away as soon as it shows.
+            if (clears == clears_)
+                shown_.push_back(reply.value());
+            else
+                Call("CloseNotification", {reply.value()});
+        };
+        QObject::connect(call, &QDBusPendingCallWatcher::finished, &calls_, reached);
     }
 
     void Clear() override {
+        ++clears_;
         for (const uint id : std::exchange(shown_, {})) Call("CloseNotification", {id});
     }
 
 private:
-    static QDBusPendingCall Call(const char* method, const QVariantList& arguments) {
+    QDBusPendingCall Call(const char* method, const QVariantList& arguments) {
         constexpr const char* kService = "org.freedesktop.Notifications";
         auto message =
             QDBusMessage::createMethodCall(kService, "/org/freedesktop/Notifications", kService, method);
         message.setArguments(arguments);
-        return QDBusConnection::sessionBus().asyncCall(message);
+        return bus_.asyncCall(message);
     }
 
+    QDBusConnection bus_;
     QObject calls_;
+    // The service's ids of those that it shows.
     std::vector<uint> shown_;
+    int clears_ = 0;
 };
 
 INotificationTray& Tray() {

@@ -43,7 +43,7 @@ TEST_F(ResourceServerTest, EverythingThatTheCatalogueNamesIsServed) {
             ++contents;
         }
     }
-    EXPECT_EQ(contents, 2);
+    EXPECT_EQ(contents, 3);
 }
 
 TEST_F(ResourceServerTest, ItAgreesWithWhatShipsInsideTheApp) {

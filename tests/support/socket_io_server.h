@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <sys/types.h>
-
 #include "platform/base/json.h"
+#include "tests/support/tool_process.h"
 
 namespace brisko {
 
@@ -15,24 +14,18 @@ class SocketIoServer {
 public:
     // `options` are the package's own. Returns once it listens; throws if it can't be started.
     explicit SocketIoServer(const Json& options = Json::object());
-    SocketIoServer(const SocketIoServer&) = delete;
-    ~SocketIoServer();
 
     std::string Url() const { return url_; }
 
-    void Command(const std::string& name, const Json& value = {});
+    void Command(const std::string& name, const Json& value = {}) { process_.Command(name, value); }
     // The reports of that kind so far, oldest first.
-    std::vector<Json> Reports(const std::string& kind);
+    std::vector<Json> Reports(const std::string& kind) { return process_.Reports(kind); }
 
     // How bytes are written in commands and reports.
     static Json Bytes(std::string_view bytes);
 
 private:
-    bool Receive(int flags);
-
-    pid_t process_ = 0;
-    int channel_ = -1;
-    std::string output_;
+    ToolProcess process_;
     std::string url_;
 };
 

@@ -8,7 +8,7 @@ const GROUPS = [
   ['Mail and support', '#ff5277', [
     'pullannouncement', 'pullmail', 'claimmail?mailId=welcome', 'pullcomplainmsg',
     'sendcomplainmsg?msg={"Message":{"Message":"Hello from the console"}}']],
-  ['Content', '#5ef2d0', ['isdlcfloderexist?id=aurora', 'hasnewdlc?id=aurora', 'downloaddlc?id=aurora', 'unzipdlc?id=aurora']],
+  ['Content', '#5ef2d0', ['isdlcfloderexist?id=sample', 'hasnewdlc?id=sample', 'downloaddlc?id=sample', 'unzipdlc?id=sample']],
   ['Device', '#b69cff', [
     'sendnotification?id=1&delayMs=3000&title=Brisko&message=Hello from the console', 'clearnotifications', 'enablevibrate',
     'disablevibrate', 'vibrate?duration=50', 'likeus?url=https://example.com/&title=brisko', 'rateus?url=com.example.brisko']],
@@ -46,7 +46,14 @@ for (const name of REPLIES.map(reply => `callback${reply}`)) {
     received.push(name + text);
     print('reply', name, text);
     if (name === 'callbackOnBackButton') Bridge.leave();
+    if (name === 'callbackUnzipDLC' && argument.result) showContent(argument.id);
   });
+}
+
+// An unpacked package lies beside the page, under assets/<id>/.
+async function showContent(id) {
+  const reply = await fetch(`assets/${id}/hello.txt`).catch(() => null);
+  if (reply?.ok) print('reply', '', await reply.text());
 }
 
 for (const [title, colour, lines] of GROUPS) {

@@ -19,6 +19,12 @@ protected:
         FetchCatalogue();
     }
 
+    // The console's own package comes first in its list.
+    void EditPack(const std::function<void(pb::DLCInfo&)>& edit) {
+        server.EditGame("console",
+                        [&](pb::GameInfo& game) { edit(*game.mutable_dlc_list(game.dlc_list_size() - 1)); });
+    }
+
     static std::string Progress(std::string_view error, std::string_view progress) {
         return fmt::format(R"(callbackDownloadDLC({{"error":"{}","id":"pack","progress":"{}"}}))", error,
                            progress);
@@ -111,7 +117,7 @@ TEST_F(ContentTest, ProgressIsCompleteOnlyForAVerifiedDownload) {
         Heard();
     }
 
-    server.EditGame("console", [](pb::GameInfo& game) { game.mutable_dlc_list(0)->set_md5("0123"); });
+    EditPack([](pb::DLCInfo& pack) { pack.set_md5("0123"); });
     FetchCatalogue();
     Post("downloaddlc?id=pack");
     AwaitProgress("Md5Error", "0.00");
@@ -125,7 +131,7 @@ TEST_F(ContentTest, ProgressIsCompleteOnlyForAVerifiedDownload) {
 TEST_F(ContentTest, AnIdMustBeOnePlainNameEvenWhenTheCatalogueListsIt) {
     fs::create_directories(folder / "assets");
     for (const std::string id : {"..", ".", "", "../../1.0.0"}) {
-        server.EditGame("console", [&](pb::GameInfo& game) { game.mutable_dlc_list(0)->set_id(id); });
+        EditPack([&](pb::DLCInfo& pack) { pack.set_id(id); });
         FetchCatalogue();
         for (const char* command : {"isdlcfloderexist", "hasnewdlc", "unzipdlc"})
             EXPECT_FALSE(Ask(command, id)) << command << id;

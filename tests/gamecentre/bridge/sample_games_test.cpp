@@ -2,6 +2,7 @@
 #include "platform/ui/screen.h"
 #include "session/storage/storage_games.h"
 #include "tests/gamecentre/bridge/bridge_test.h"
+#include "tests/support/zip_builder.h"
 
 namespace brisko {
 namespace {
@@ -37,6 +38,24 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return hubVisits.size() > before; }));
     }
 };
+
+// The page that the guide for game authors gives as the smallest, as it stands there.
+std::string GuidesSmallestPage() {
+    const fs::path project = fs::canonical(ProgramFolder() / "../resources").parent_path();
+    const std::string guide = ReadFile(project / "docs/bridge.md").value();
+    const size_t start = guide.find("```html\n", guide.find("## The smallest page")) + 8;
+    return guide.substr(start, guide.find("```", start) - start);
+}
+
+TEST_F(SampleGamesTest, TheGuidesSmallestPageLandsAndLeavesByTheBackButton) {
+    pb::GameInfo game;
+    game.set_scheme("mygame");
+    server.AddGame(game, BuildZip({{"1.0.0/index.html", GuidesSmallestPage()}}));
+    ASSERT_TRUE(Play("mygame"));
+    PressKey(Robot::Key::Escape);
+    ASSERT_TRUE(RunUntil([&] { return !hubVisits.empty(); }));
+    EXPECT_EQ(Fired(NotifyTypes::ExitLobby, "mygame"), 1);
+}
 
 TEST_F(SampleGamesTest, HomePassesALevelAndFindsItAgain) {
     Start();
