@@ -5,7 +5,6 @@
 #include "analytics/common_storage.h"
 #include "analytics/events/bi_manager.h"
 #include "platform/base/json.h"
-#include "protocol/names.h"
 #include "protocol/payload.h"
 #include "session/api/api_manager.h"
 
@@ -34,7 +33,7 @@ void SendWithHeader(pb::BiEventBrisko event) {
 void TnBI::SendBriskoGameEvent(GameEventType type, bool isAuto, const Text& data1, const Text& data2,
                                const Text& data3, const Text& status) {
     Json event;
-    event["gameEventType"] = SchemaName(type);
+    event["gameEventType"] = GetAttributeName(type);
     event["data1"] = WriteJson(data1);
     event["data2"] = WriteJson(data2);
     event["data3"] = WriteJson(data3);
@@ -51,8 +50,8 @@ void TnBI::SendItemChangeEvent(Item item, int64_t amount, uint64_t current,
     change["data1"] = NullIfEmpty(args.data1);
     change["data2"] = NullIfEmpty(args.data2);
     change["data3"] = NullIfEmpty(args.data3);
-    change["item"] = SchemaName(item);
-    change["reason"] = SchemaName(args.reason);
+    change["item"] = GetAttributeName(item);
+    change["reason"] = GetAttributeName(args.reason);
     change["amount"] = amount;
     change["current"] = current;
     BIManager::Instance().SendEvent(kPayloadType, JsonText(event), kScheme);

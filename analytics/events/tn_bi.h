@@ -11,6 +11,7 @@
 #include "framework/core/manager.h"
 #include "proto/brisko_bi.pb.h"
 #include "protocol/messages.h"
+#include "protocol/names.h"
 
 namespace brisko {
 
@@ -37,6 +38,12 @@ public:
                              const Text& data2 = "", const Text& data3 = "", const Text& status = "");
     // `current` is the balance after the change by `amount`.
     void SendItemChangeEvent(Item item, int64_t amount, uint64_t current, const ItemChangeReasonArgs& args);
+
+    // The name that the schema gives the value, such as "ITEM_COIN"; its digits when it has none.
+    template <class Enum>
+    static std::string GetAttributeName(Enum value) {
+        return SchemaName(value);
+    }
 
     // Sends one of BiEventBrisko's payload kinds as protobuf, once storage is ready. Throws
     // std::invalid_argument for any other message.

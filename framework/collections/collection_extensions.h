@@ -21,6 +21,13 @@ template <std::ranges::range R>
 using Element = std::ranges::range_value_t<R>;
 template <class R>
 using JudgeDelegate = std::function<bool(const Element<R>&)>;
+// The operations take any callable; these name the usual ones.
+template <class R, class Result>
+using SelectorDelegate = std::function<Result(const Element<R>&)>;
+template <class R, class Result>
+using CompareDelegate = std::function<Result(const Element<R>&, const Element<R>&)>;
+template <class R>
+using ToStringDelegate = std::function<std::string(const Element<R>&)>;
 
 // An empty judge selects every element.
 template <class R, class Selector = std::identity>

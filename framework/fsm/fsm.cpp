@@ -2,7 +2,7 @@
 
 #include "framework/core/debug_util.h"
 
-namespace brisko {
+namespace brisko::CorvaneSDK::Client::Fsm {
 namespace {
 
 template <class Callback>
@@ -39,4 +39,4 @@ void FSMState::Exit() {
     if (onExit) onExit(*this);
 }
 
-}  // namespace brisko
+}  // namespace brisko::CorvaneSDK::Client::Fsm

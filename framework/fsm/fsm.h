@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-namespace brisko {
+namespace brisko::CorvaneSDK::Client::Fsm {
 
 class FSMState {
 public:
@@ -101,4 +101,4 @@ private:
     FSMState* current_ = nullptr;
 };
 
-}  // namespace brisko
+}  // namespace brisko::CorvaneSDK::Client::Fsm

@@ -24,11 +24,13 @@ constexpr int kMaxRedirects = 10;
 // body. A spin or a purchase would be paid twice, so this body can't be rewound.
 // Qt reads the body only once it is connected and writing, so its last read tells that the request
 // is on its way, sooner than Qt's own signal, which may come after the answer has been waited for.
+// An empty body Qt neither reads nor reports as sent, so only the overall time-out can guard it.
 class OneWayBody final : public QIODevice {
 public:
     OneWayBody(std::string bytes, std::atomic<bool>& drained)
         : bytes_(std::move(bytes)), rest_(bytes_), drained_(drained) {
         open(ReadOnly | Unbuffered);
+        if (rest_.empty()) drained_ = true;
     }
 
     bool isSequential() const override { return true; }

@@ -8,6 +8,7 @@ namespace {
 
 using namespace Adaptix::SequenceExtensions;
 using namespace Adaptix::ArrayExtensions;
+using namespace CorvaneSDK::Client::Fsm;
 using testing::ElementsAre;
 using CollectionsTest = EngineTest;
 

@@ -180,6 +180,7 @@ TEST_F(AppleTest, WhereThereIsNoSuchSignInALoginSaysSo) {
 TEST_F(AppleTest, SignsInAndRemembersTheUserBeyondLogout) {
     apple.supported = true;
     plugin.Initialize();
+    EXPECT_EQ(plugin.GetUserLoginStatus(), 3);
     apple.login = AppleSignIn::Error{Code::Canceled, "closed"};
     EXPECT_EQ(Login().error, (SDKError{3, 0, "closed"}));
     apple.login = AppleSignIn::Error{Code::Failed, "broken"};
@@ -195,6 +196,11 @@ TEST_F(AppleTest, SignsInAndRemembersTheUserBeyondLogout) {
         (std::array{user.userToken, user.userName, user.appleIdentityToken, user.appleAuthorizationCode}),
         ElementsAre("ada", "Ada", "secret-identity", "secret-code"));
     EXPECT_FALSE(Logged("secret-"));
+    // Apple sends the name with the first sign-in only.
+    apple.login = AppleSignIn::Credential{"ada", {{"identity", "code", "", ""}}};
+    const UserInfo again = Login().userInfo.value();
+    EXPECT_THAT((std::array{again.userName, again.appleIdentityToken, again.appleAuthorizationCode}),
+                ElementsAre("", "identity", "code"));
 
     plugin.Logout();
     EXPECT_FALSE(plugin.CheckLoggedIn());
