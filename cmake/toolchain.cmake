@@ -24,6 +24,11 @@ endif()
 set(BRISKO_SANITIZE "" CACHE STRING "The list given to -fsanitize")
 if(BRISKO_SANITIZE)
     add_compile_options(-fsanitize=${BRISKO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The web engine's items carry no type information that the dynamic type check can read, so every
+    # walk of the scene would stop at them. The check for dynamic types is the one left out.
+    if(BRISKO_SANITIZE MATCHES undefined)
+        add_compile_options(-fno-sanitize=vptr)
+    endif()
     add_link_options(-fsanitize=${BRISKO_SANITIZE})
 endif()
 

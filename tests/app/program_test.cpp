@@ -22,8 +22,11 @@ TEST_F(Program, BadInputEndsItWithOneClearLine) {
         {"brisko --data-dir data", "another instance is using the data folder"},
         {"DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM= brisko", "there is no display"},
     };
+    // The one line is what counts here. Under the sanitizer a Qt plug-in that is unloaded at exit
+    // would add its report of a leak, which no suppression can name.
     for (const auto& [command, explanation] : cases) {
-        const int status = std::system(fmt::format("cd '{}' && PATH='{}' && XDG_RUNTIME_DIR=$PWD {} 2>errors",
+        const int status = std::system(fmt::format("cd '{}' && PATH='{}' && XDG_RUNTIME_DIR=$PWD "
+                                                   "ASAN_OPTIONS=detect_leaks=0 {} 2>errors",
                                                    temp.Path().string(), ProgramFolder().string(), command)
                                            .c_str());
         const std::string errors = ReadFile(temp / "errors").value();
