@@ -1,0 +1,75 @@
+// The start-up chain, from the first frame to the end of the login, as the user sees it.
+#include "framework/ui/dialogs/privacy_policy.h"
+#include "platform/net/reachability.h"
+#include "session/account/account_manager.h"
+#include "tests/support/app_test.h"
+
+namespace brisko {
+namespace {
+
+class StartUp : public AppTest {
+protected:
+    static std::string Status() { return TextOf(InPage("UILoading/Root/StatusText")); }
+
+    // A step may wait its full five seconds.
+    [[nodiscard]] bool RunUntilStatus(std::string_view text) {
+        return RunUntil([&] { return Status() == text; }, 0.01);
+    }
+
+    static std::string DialogTitle() { return InDialog() ? TextOf(InDialog("Dialog/Title/Text")) : ""; }
+};
+
+TEST_F(StartUp, ANewPlayerAgreesAndSeesEachStepUntilLoggedInWithACloudSave) {
+    server.Inject({.route = "CLogin", .kind = Fault::Hold});
+    StartApp();
+    EXPECT_EQ(TopPageName(), "GameEntryPageContext");
+    EXPECT_EQ(Status(), "Connecting to server...");
+    ASSERT_TRUE(InDialog("Dialog/Content/AgreenButton"));
+    EXPECT_EQ(server.Count(), 0u);
+
+    Agree();
+    ASSERT_TRUE(RunUntilStatus("Logging in..."));
+    EXPECT_FALSE(InDialog());
+    Screenshot("start_up_logging_in");
+    EXPECT_TRUE(InPage("UILoading/Root/StatusText").IsActiveInHierarchy());
+
+    server.Release();
+    ASSERT_TRUE(RunUntilStatus("Login successful"));
+    EXPECT_TRUE(AccountManager::Instance().HasLogin());
+    EXPECT_TRUE(RunUntil([&] { return server.GetPlayer().save.has_value(); }));
+}
+
+TEST_F(StartUp, WithoutANetworkOnlyTheErrorDialogShowsAndRetriesAsOftenAsPressed) {
+    PrivacyPolicyModule::Instance().SetPrivacyAgreed(true);
+    Reachability::Override(NetworkReachability::NotReachable);
+    StartApp();
+    for (int retry = 0; retry < 2; ++retry) {
+        ASSERT_EQ(DialogTitle(), "Error");
+        EXPECT_THAT(TextOf(InDialog("Dialog/Content/DescText")), testing::HasSubstr("Failed to connect"));
+        EXPECT_FALSE(InDialog("Dialog/CloseBtn").IsActiveInHierarchy());
+        if (retry == 0) Screenshot("start_up_offline");
+        Click(InDialog("Dialog/Content/SingleButton/Btn"));
+        Settle();
+    }
+    EXPECT_EQ(Status(), "Connecting to server...");
+    EXPECT_EQ(server.Count(), 0u);
+
+    Reachability::Override(std::nullopt);
+    Click(InDialog("Dialog/Content/SingleButton/Btn"));
+    ASSERT_TRUE(RunUntilStatus("Login successful"));
+    EXPECT_EQ(DialogTitle(), "");
+    EXPECT_EQ(server.Count("CLogin"), 1u);
+}
+
+// A server that can't be reached over a working network is no reason to stop: games on the device play.
+TEST_F(StartUp, AServerThatIsDownEndsTheLoginAsFailedWithoutADialog) {
+    PrivacyPolicyModule::Instance().SetPrivacyAgreed(true);
+    server.Stop();
+    StartApp();
+    ASSERT_TRUE(RunUntilStatus("Login failed")) << Status();
+    EXPECT_EQ(DialogTitle(), "");
+    EXPECT_FALSE(AccountManager::Instance().HasLogin());
+}
+
+}  // namespace
+}  // namespace brisko
