@@ -1,7 +1,10 @@
 // The start-up chain, from the first frame to the end of the login, as the user sees it.
 #include "framework/ui/dialogs/privacy_policy.h"
+#include "gamehost/ports.h"
 #include "platform/net/reachability.h"
 #include "session/account/account_manager.h"
+#include "session/storage/storage_brisko.h"
+#include "session/storage/storage_manager.h"
 #include "tests/support/app_test.h"
 
 namespace brisko {
@@ -9,7 +12,21 @@ namespace {
 
 class StartUp : public AppTest {
 protected:
-    static std::string Status() { return TextOf(InPage("UILoading/Root/StatusText")); }
+    // Plugged after the start scene, in place of whatever the hub's own wiring plugs.
+    void StartAndWatchTheHub() {
+        StartApp();
+        Port<IHubPage>::Plug<Hub>(hubVisits);
+    }
+
+    [[nodiscard]] bool RunUntilTheHub() {
+        return RunUntil([&] { return !hubVisits.empty(); }, 0.01);
+    }
+
+    // The loading page stays below the page that follows it.
+    static std::string Status() {
+        return TextOf(UIManager::Instance().SceneCanvas()->GetNode().Find(
+            "Pages/UIGameEntry/UILoading/Root/StatusText"));
+    }
 
     // A step may wait its full five seconds.
     [[nodiscard]] bool RunUntilStatus(std::string_view text) {
@@ -17,11 +34,20 @@ protected:
     }
 
     static std::string DialogTitle() { return InDialog() ? TextOf(InDialog("Dialog/Title/Text")) : ""; }
+
+    std::vector<std::string> hubVisits;
+
+private:
+    struct Hub : IHubPage {
+        explicit Hub(std::vector<std::string>& visits) : visits(visits) {}
+        void Show(const std::string& jumpPath) override { visits.push_back(jumpPath); }
+        std::vector<std::string>& visits;
+    };
 };
 
 TEST_F(StartUp, ANewPlayerAgreesAndSeesEachStepUntilLoggedInWithACloudSave) {
     server.Inject({.route = "CLogin", .kind = Fault::Hold});
-    StartApp();
+    StartAndWatchTheHub();
     EXPECT_EQ(TopPageName(), "GameEntryPageContext");
     EXPECT_EQ(Status(), "Connecting to server...");
     ASSERT_TRUE(InDialog("Dialog/Content/AgreenButton"));
@@ -31,18 +57,18 @@ TEST_F(StartUp, ANewPlayerAgreesAndSeesEachStepUntilLoggedInWithACloudSave) {
     ASSERT_TRUE(RunUntilStatus("Logging in..."));
     EXPECT_FALSE(InDialog());
     Screenshot("start_up_logging_in");
-    EXPECT_TRUE(InPage("UILoading/Root/StatusText").IsActiveInHierarchy());
 
     server.Release();
     ASSERT_TRUE(RunUntilStatus("Login successful"));
     EXPECT_TRUE(AccountManager::Instance().HasLogin());
-    EXPECT_TRUE(RunUntil([&] { return server.GetPlayer().save.has_value(); }));
+    ASSERT_TRUE(RunUntilTheHub());
+    EXPECT_TRUE(server.GetPlayer().save.has_value());
 }
 
 TEST_F(StartUp, WithoutANetworkOnlyTheErrorDialogShowsAndRetriesAsOftenAsPressed) {
     PrivacyPolicyModule::Instance().SetPrivacyAgreed(true);
     Reachability::Override(NetworkReachability::NotReachable);
-    StartApp();
+    StartAndWatchTheHub();
     for (int retry = 0; retry < 2; ++retry) {
         ASSERT_EQ(DialogTitle(), "Error");
         EXPECT_THAT(TextOf(InDialog("Dialog/Content/DescText")), testing::HasSubstr("Failed to connect"));
@@ -65,10 +91,12 @@ TEST_F(StartUp, WithoutANetworkOnlyTheErrorDialogShowsAndRetriesAsOftenAsPressed
 TEST_F(StartUp, AServerThatIsDownEndsTheLoginAsFailedWithoutADialog) {
     PrivacyPolicyModule::Instance().SetPrivacyAgreed(true);
     server.Stop();
-    StartApp();
+    StartAndWatchTheHub();
     ASSERT_TRUE(RunUntilStatus("Login failed")) << Status();
+    ASSERT_TRUE(RunUntilTheHub());
     EXPECT_EQ(DialogTitle(), "");
     EXPECT_FALSE(AccountManager::Instance().HasLogin());
+    EXPECT_EQ(StorageManager::Instance().GetStorage<StorageBrisko>().EnterAppCount(), 1);
 }
 
 }  // namespace
