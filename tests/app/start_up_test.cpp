@@ -1,6 +1,7 @@
 // The start-up chain, from the first frame to the end of the login, as the user sees it.
 #include "framework/ui/dialogs/privacy_policy.h"
 #include "gamehost/ports.h"
+#include "platform/engine/time.h"
 #include "platform/net/reachability.h"
 #include "session/account/account_manager.h"
 #include "session/storage/storage_brisko.h"
@@ -54,10 +55,15 @@ TEST_F(StartUp, ANewPlayerAgreesAndSeesEachStepUntilLoggedInWithACloudSave) {
     EXPECT_EQ(server.Count(), 0u);
 
     Agree();
-    ASSERT_TRUE(RunUntilStatus("Logging in..."));
+    EXPECT_EQ(Status(), "Patching...");
+    // Everything that it waits for has answered, so the login need not wait out the five seconds.
+    const double agreed = Time::Now();
+    ASSERT_TRUE(RunUntil([] { return Status() == "Logging in..."; }));
+    EXPECT_LT(Time::Now() - agreed, 5);
     EXPECT_FALSE(InDialog());
     Screenshot("start_up_logging_in");
 
+    ASSERT_TRUE(RunUntilServerHas("CLogin"));
     server.Release();
     ASSERT_TRUE(RunUntilStatus("Login successful"));
     EXPECT_TRUE(AccountManager::Instance().HasLogin());
