@@ -34,6 +34,16 @@ protected:
         return RunUntil([&] { return Status() == text; }, 0.01);
     }
 
+    // The product's events that the server has received, by name.
+    std::vector<std::string> GameEvents() const {
+        std::vector<std::string> names;
+        for (const Json& event : server.Events()) {
+            const Json& game = event["Payload"]["gameEvent"];
+            if (game.is_object()) names.push_back(game.value("gameEventType", ""));
+        }
+        return names;
+    }
+
     static std::string DialogTitle() { return InDialog() ? TextOf(InDialog("Dialog/Title/Text")) : ""; }
 
     std::vector<std::string> hubVisits;
@@ -69,6 +79,19 @@ TEST_F(StartUp, ANewPlayerAgreesAndSeesEachStepUntilLoggedInWithACloudSave) {
     EXPECT_TRUE(AccountManager::Instance().HasLogin());
     ASSERT_TRUE(RunUntilTheHub());
     EXPECT_TRUE(server.GetPlayer().save.has_value());
+
+    // The first minute after the login is reported once, and only once it has passed.
+    const auto minuteMarks = [&] { return std::ranges::count(GameEvents(), "GAME_EVENT_PAGE_60S"); };
+    Advance(59, 0.5);
+    ASSERT_TRUE(RunUntil([&] { return GameEvents().size() >= 5; }, 0));
+    EXPECT_EQ(minuteMarks(), 0);
+    Advance(60, 0.5);
+    ASSERT_TRUE(RunUntil([&] { return minuteMarks() > 0; }, 0));
+    EXPECT_THAT(GameEvents(),
+                testing::IsSupersetOf({"GAME_EVENT_FTE_LAUNCH_APP", "GAME_EVENT_FTE_PRIVACY_POP",
+                                       "GAME_EVENT_FTE_PRIVACY_ACCEPT", "GAME_EVENT_FTE_ENTER_LOGIN_SCREEN",
+                                       "GAME_EVENT_FTE_LOGIN_SUCCESS"}));
+    EXPECT_EQ(minuteMarks(), 1);
 }
 
 TEST_F(StartUp, WithoutANetworkOnlyTheErrorDialogShowsAndRetriesAsOftenAsPressed) {
