@@ -34,6 +34,14 @@ protected:
         return RunUntil([&] { return Status() == text; }, 0.01);
     }
 
+    // Game time, in steps that let each request hear its answer before it could time out.
+    void PassTime(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            Advance(1, 0.5);
+            ASSERT_TRUE(RunUntil([] { return APIManager::Instance().PendingCount() == 0; }));
+        }
+    }
+
     // The product's events that the server has received, by name.
     std::vector<std::string> GameEvents() const {
         std::vector<std::string> names;
@@ -82,11 +90,9 @@ TEST_F(StartUp, ANewPlayerAgreesAndSeesEachStepUntilLoggedInWithACloudSave) {
 
     // The first minute after the login is reported once, and only once it has passed.
     const auto minuteMarks = [&] { return std::ranges::count(GameEvents(), "GAME_EVENT_PAGE_60S"); };
-    Advance(59, 0.5);
-    ASSERT_TRUE(RunUntil([&] { return GameEvents().size() >= 5; }, 0));
+    PassTime(59);
     EXPECT_EQ(minuteMarks(), 0);
-    Advance(60, 0.5);
-    ASSERT_TRUE(RunUntil([&] { return minuteMarks() > 0; }, 0));
+    PassTime(60);
     EXPECT_THAT(GameEvents(),
                 testing::IsSupersetOf({"GAME_EVENT_FTE_LAUNCH_APP", "GAME_EVENT_FTE_PRIVACY_POP",
                                        "GAME_EVENT_FTE_PRIVACY_ACCEPT", "GAME_EVENT_FTE_ENTER_LOGIN_SCREEN",
