@@ -38,9 +38,9 @@ protected:
     // The product's events that the server has received, by name.
     std::vector<std::string> GameEvents() const {
         std::vector<std::string> names;
+        const Json::json_pointer type("/Payload/gameEvent/gameEventType");
         for (const Json& event : server.Events()) {
-            const Json& game = event["Payload"]["gameEvent"];
-            if (game.is_object()) names.push_back(game.value("gameEventType", ""));
+            if (event.contains(type)) names.push_back(event[type].get<std::string>());
         }
         return names;
     }
