@@ -39,6 +39,7 @@ private:
 
     Node loadingGroup_;
     Slider loadingSlider_;
+    Label loadingText_;
     Node gameUpdatingGroup_;
     Node gameIconShadow_;
     Node gameIconGroup_;

@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/scene.h"
+#include "platform/qt/scene_items.h"
 
 namespace brisko {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 Scene& TheScene() { return Engine::Current().CurrentScene(); }
 
 void CollectNamed(const QQuickItem& parent, std::vector<Node>& found) {
-    for (QQuickItem* child : parent.childItems()) {
+    for (QQuickItem* child : SceneChildren(parent)) {
         if (child->objectName().isEmpty()) {
             CollectNamed(*child, found);
         } else if (Node node{child}) {
@@ -26,7 +27,7 @@ void CollectNamed(const QQuickItem& parent, std::vector<Node>& found) {
 // Searches items rather than nodes, so that those passed on the way cost no bookkeeping.
 Node Search(const QQuickItem* parent, const QString& name, bool throughNamed) {
     if (!parent) return {};
-    for (QQuickItem* child : parent->childItems()) {
+    for (QQuickItem* child : SceneChildren(*parent)) {
         const QString childName = child->objectName();
         Node found = childName == name ? Node(child) : Node();
         if (!found && (throughNamed || childName.isEmpty())) found = Search(child, name, throughNamed);
@@ -83,7 +84,7 @@ void Node::SetParent(const Node& parent) const {
 std::vector<Node> Node::Children() const {
     std::vector<Node> children;
     if (!*this) return children;
-    for (QQuickItem* item : Item()->childItems()) {
+    for (QQuickItem* item : SceneChildren(*Item())) {
         if (Node child{item}) children.push_back(child);
     }
     return children;

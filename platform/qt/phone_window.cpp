@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/engine/engine.h"
 #include "platform/qt/scene.h"
+#include "platform/qt/scene_items.h"
 #include "platform/ui/screen.h"
 
 namespace brisko {
@@ -17,7 +18,7 @@ constexpr QRgb kSurround = 0x191424;
 // The visible item with that flag set which is drawn last.
 QQuickItem* FrontMost(QQuickItem& item, const char* flag) {
     if (!item.isVisible()) return nullptr;
-    QList<QQuickItem*> children = item.childItems();
+    QList<QQuickItem*> children = SceneChildren(item);
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (QQuickItem* child : children | std::views::reverse) {
         if (QQuickItem* found = FrontMost(*child, flag)) return found;

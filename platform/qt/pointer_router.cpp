@@ -21,6 +21,21 @@ Node ListenerAt(const Node& node, Vec2 position) {
     return Listens(node) && Transform(node).WorldRect().Contains(position) ? node : Node();
 }
 
+// A press on a game lands on one of the web engine's own items; the listeners are found from the web view.
+// Those items come from a library built without type information, which the sanitizer's check of
+// virtual calls takes for broken objects. So this file is built without that check, and the grabber is
+// reached only through virtual and exported calls: the copy of an inline one may come from another file.
+QQuickItem* OwnItem(QObject* grabber) {
+    if (!grabber || !grabber->metaObject()->inherits(&QQuickItem::staticMetaObject)) return nullptr;
+    auto* item = static_cast<QQuickItem*>(grabber);
+    for (QQuickItem* at = item; at; at = at->parentItem()) {
+        for (const QMetaObject* meta = at->metaObject(); meta; meta = meta->superClass()) {
+            if (std::string_view(meta->className()) == "QQuickWebEngineView") return at;
+        }
+    }
+    return item;
+}
+
 }  // namespace
 
 void Tell(const Node& node, EventKind kind, const EventData& data) {
@@ -37,7 +52,7 @@ void PointerRouter::OnPointer(const QPointerEvent& event) {
     if (event.type() == QEvent::TouchCancel) return pressed_.clear();
     switch (point.state()) {
         case QEventPoint::Pressed:
-            return Press(position, qobject_cast<QQuickItem*>(event.exclusiveGrabber(point)));
+            return Press(position, OwnItem(event.exclusiveGrabber(point)));
         case QEventPoint::Released:
             return Release(position);
         default:

@@ -4,6 +4,7 @@
 
 #include "platform/base/log.h"
 #include "platform/engine/component.h"
+#include "platform/qt/scene_items.h"
 
 namespace brisko {
 
@@ -95,7 +96,7 @@ void Scene::TellQuit() {
 
 void Scene::CollectStates(const QQuickItem& item, std::vector<std::shared_ptr<NodeState>>& states) const {
     if (const auto found = states_.find(&item); found != states_.end()) states.push_back(found->second);
-    for (const QQuickItem* child : item.childItems()) CollectStates(*child, states);
+    for (const QQuickItem* child : SceneChildren(item)) CollectStates(*child, states);
 }
 
 void Scene::Destroy(QQuickItem& item) {

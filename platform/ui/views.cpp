@@ -1,3 +1,4 @@
+
 #include "platform/ui/views.h"
 
 #include <QQmlContext>
@@ -6,6 +7,7 @@
 #include "platform/qt/artwork.h"
 #include "platform/qt/items.h"
 #include "platform/qt/qml_host.h"
+#include "platform/qt/scene_items.h"
 #include "platform/ui/transform.h"
 
 namespace brisko::Views {
@@ -38,10 +40,7 @@ Node Build(QQmlComponent& component, const Node& parent) {
 }
 
 void PlaceChildren(QQuickItem& item) {
-    // A web view holds no layouts, and the items inside it are built without type information, which the
-    // sanitizer's check of dynamic types takes for a fault.
-    if (item.inherits("QQuickWebEngineView")) return;
-    for (QQuickItem* child : item.childItems()) PlaceChildren(*child);
+    for (QQuickItem* child : SceneChildren(item)) PlaceChildren(*child);
     if (item.inherits("QQuickBasePositioner") || item.inherits("QQuickLayout")) item.ensurePolished();
 }
 
