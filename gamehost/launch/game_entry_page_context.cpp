@@ -64,7 +64,6 @@ GameEntryPageContext::GameEntryPageContext(const Node& node) : BasePageContext({
 bool GameEntryPageContext::SetupView() {
     loadingGroup_ = view.Find("UILoading");
     loadingSlider_ = view.Find("UILoading/Root/ProgressBar");
-    loadingText_ = view.Find("UILoading/Root/StatusText");
     gameUpdatingGroup_ = view.Find("UILaunchGame");
 
     const Node root = gameUpdatingGroup_.Find("Root");
@@ -135,8 +134,6 @@ void GameEntryPageContext::ShowStartUp(const LoadAssetText& state) {
     loadingGroup_.SetActive(state.showLoading);
     loadingSlider_.SetActive(state.showProgress);
     loadingSlider_.SetValue(state.progress);
-    // Without it a start-up that waits on the server looks like one that hangs.
-    loadingText_.SetPlainText(state.text);
 }
 
 void GameEntryPageContext::ShowLaunch() {

@@ -39,7 +39,6 @@ private:
 
     Node loadingGroup_;
     Slider loadingSlider_;
-    Label loadingText_;
     Node gameUpdatingGroup_;
     Node gameIconShadow_;
     Node gameIconGroup_;

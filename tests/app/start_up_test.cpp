@@ -1,4 +1,5 @@
 // The start-up chain, from the first frame to the end of the login, as the user sees it.
+#include "framework/events/notify_manager.h"
 #include "framework/ui/dialogs/privacy_policy.h"
 #include "platform/engine/time.h"
 #include "platform/net/reachability.h"
@@ -16,11 +17,10 @@ protected:
         return RunUntil([] { return TopPageName() == "GameCenterPageContext"; }, 0.01);
     }
 
-    // The loading page stays below the page that follows it.
-    static std::string Status() {
-        return TextOf(UIManager::Instance().SceneCanvas()->GetNode().Find(
-            "Pages/UIGameEntry/UILoading/Root/StatusText"));
-    }
+    StartUp() { NotifyManager::Instance().Register(status_); }
+
+    // The step that the chain last announced. The loading page shows only its spinner for it.
+    std::string Status() const { return status_.text; }
 
     // A step may wait its full five seconds.
     [[nodiscard]] bool RunUntilStatus(std::string_view text) {
@@ -46,6 +46,16 @@ protected:
     }
 
     static std::string DialogTitle() { return InDialog() ? TextOf(InDialog("Dialog/Title/Text")) : ""; }
+
+private:
+    struct StatusListener : INotifiable {
+        std::string text;
+        bool HandleNotify(const Notify& notify) override {
+            if (notify.type == NotifyTypes::SetLoadAssetText)
+                text = std::any_cast<LoadAssetText>(notify.body).text;
+            return false;
+        }
+    } status_;
 };
 
 TEST_F(StartUp, ANewPlayerAgreesAndSeesEachStepUntilLoggedInWithACloudSave) {
@@ -60,7 +70,7 @@ TEST_F(StartUp, ANewPlayerAgreesAndSeesEachStepUntilLoggedInWithACloudSave) {
     EXPECT_EQ(Status(), "Patching...");
     // Everything that it waits for has answered, so the login need not wait out the five seconds.
     const double agreed = Time::Now();
-    ASSERT_TRUE(RunUntil([] { return Status() == "Logging in..."; }));
+    ASSERT_TRUE(RunUntil([&] { return Status() == "Logging in..."; }));
     EXPECT_LT(Time::Now() - agreed, 5);
     EXPECT_FALSE(InDialog());
     Screenshot("start_up_logging_in");

@@ -125,7 +125,8 @@ TEST_F(TaskDays, EveryStepPaysOnceAndTheWalletFollowsTheServer) {
 
     ASSERT_TRUE(InTab("AvatarGroup/ButtonVip").IsActiveSelf());
     Click(InTab("AvatarGroup/ButtonVip"));
-    Settle();
+    // The page asks the server for the member's state first.
+    ASSERT_TRUE(RunUntil([&] { return InPage("UIVipMessage/ReceiveButton").IsActiveInHierarchy(); }));
     DoubleClick(InPage("UIVipMessage/ReceiveButton"));
     EXPECT_EQ(server.Count("CGetPerDayBriskoCoin"), 1u);
     ExpectWalletIsTheServers("claim the VIP grant");

@@ -18,7 +18,6 @@ TEST_F(LoadingPageTest, ShowsTheStartUpOrALaunchButNeverBoth) {
     FireNotify(SetLoadAssetText, LoadAssetText{true, "Patching...", false, 0});
     EXPECT_TRUE(startUp.IsActiveInHierarchy());
     EXPECT_FALSE(startUpBar.IsActiveInHierarchy());
-    EXPECT_EQ(TextOf(startUp.Find("Root/StatusText")), "Patching...");
     Screenshot("loading_start_up");
 
     FireNotify(StartEnterH5Game);
@@ -38,7 +37,6 @@ TEST_F(LoadingPageTest, ShowsTheStartUpOrALaunchButNeverBoth) {
     EXPECT_FALSE(InLaunch("InfoText").IsActiveInHierarchy());
     EXPECT_TRUE(startUpBar.IsActiveInHierarchy());
     EXPECT_EQ(startUpBar.Value(), 1);
-    EXPECT_EQ(TextOf(startUp.Find("Root/StatusText")), "An error has occurred");
 }
 
 TEST_F(LoadingPageTest, TheBarEasesTowardsEachStepsMarkAndNeverGoesBack) {

@@ -75,22 +75,10 @@ PageView {
             }
 
             Spinner {
-                id: spinner
-
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: 120
                 width: 64
                 visible: !startUpBar.visible && !page.covered
-            }
-
-            // Where the start-up has got to: connecting, patching, logging in.
-            Paragraph {
-                objectName: "StatusText"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: spinner.y + spinner.height + 24
-                width: page.width - 2 * Theme.dialogMargin
-                horizontalAlignment: Text.AlignHCenter
-                size: Theme.noteSize
             }
 
             ProgressBar {
