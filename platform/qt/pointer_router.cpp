@@ -22,9 +22,8 @@ Node ListenerAt(const Node& node, Vec2 position) {
 }
 
 // A press on a game lands on one of the web engine's own items; the listeners are found from the web view.
-// Those items come from a library built without type information, which the sanitizer's check of
-// virtual calls takes for broken objects. So this file is built without that check, and the grabber is
-// reached only through virtual and exported calls: the copy of an inline one may come from another file.
+// Those items come from a library built without type information, so the grabber is told apart by its
+// meta-object alone.
 QQuickItem* OwnItem(QObject* grabber) {
     if (!grabber || !grabber->metaObject()->inherits(&QQuickItem::staticMetaObject)) return nullptr;
     auto* item = static_cast<QQuickItem*>(grabber);
