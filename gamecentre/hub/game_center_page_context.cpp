@@ -145,7 +145,10 @@ void GameCenterPageContext::SelectTab(int index) {
 }
 
 void GameCenterPageContext::OnGameCenter() {
-    TabPage(kGamesTab).GetOrAddComponent<UIWaterfallGroup>().Show(SharedAs<GameCenterPageContext>());
+    TabPage(kGamesTab).GetOrAddComponent<UIWaterfallGroup>().Show(
+        View(), [hub = std::weak_ptr(SharedAs<GameCenterPageContext>())] {
+            if (const auto open = hub.lock()) open->OnTask();
+        });
     SelectTab(kGamesTab);
 }
 
