@@ -6,6 +6,8 @@
 #include "gamecentre/feed/ui_waterfall_group.h"
 #include "gamehost/launch/game_launcher.h"
 #include "platform/ui/views.h"
+#include "session/storage/storage_brisko.h"
+#include "session/storage/storage_manager.h"
 #include "tests/support/hub_test.h"
 
 namespace brisko {
@@ -167,6 +169,34 @@ TEST_F(Feed, TheCardAtTheTopPlaysItsPreviewAndAFailingOneIsTriedThreeTimes) {
     RunUntilIdle();
     EXPECT_EQ(server.Count("streaming/home"), 4u) << "three tries in all, and then no more";
     EXPECT_FALSE(fs::exists(preview));
+}
+
+TEST_F(Feed, AGuideWaitsForFiveQuietSecondsAndGoesAtATouchButNotAtAHover) {
+    StartGameCentre();
+    OpenFeed();
+    const Node swipeGuide = InPage("Holder/Feed/__SwipeGuide");
+    const Node clickGuide = InPage("Holder/Feed/__ClickGuide");
+    auto& storage = StorageManager::Instance().GetStorage<StorageBrisko>();
+    Advance(4.5, 0.1);
+    EXPECT_FALSE(swipeGuide.IsActiveSelf());
+    Advance(1, 0.1);
+    EXPECT_TRUE(swipeGuide.IsActiveSelf());
+    Screenshot("feed_guide");
+
+    for (const Vec2 point : {Vec2{100, 900}, Vec2{500, 600}}) robot.MoveTo(point);
+    Advance(0.5, 0.1);
+    EXPECT_TRUE(swipeGuide.IsActiveSelf()) << "a mouse that only hovers is no touch";
+    ClickAt({360, 1100});
+    Advance(0.1);
+    EXPECT_FALSE(swipeGuide.IsActiveSelf());
+    EXPECT_TRUE(storage.GuidedWaterfallSwipe());
+    EXPECT_FALSE(storage.GuidedWaterfallClickGame());
+
+    Advance(5.5, 0.1);
+    ASSERT_TRUE(clickGuide.IsActiveSelf());
+    ASSERT_TRUE(page->Feed().PlayVideoItem());
+    EXPECT_EQ(clickGuide.Parent(), page->Feed().PlayVideoItem()->GetNode())
+        << "it points at the playing card";
 }
 
 }  // namespace
