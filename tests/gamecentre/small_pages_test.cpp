@@ -3,6 +3,7 @@
 #include "gamecentre/about/rate_us_context.h"
 #include "gamecentre/avatars/choose_avatar_page_context.h"
 #include "gamecentre/vip/vip_module.h"
+#include "gamecentre/wallet/wallet_page_context.h"
 #include "session/storage/storage_brisko.h"
 #include "session/storage/storage_manager.h"
 #include "tests/support/game_centre_test.h"
@@ -92,6 +93,26 @@ TEST_F(SmallPages, RateUsSendsTheUnhappyToSupportAndTheHappyToTheStore) {
     Click(InPage("PolicyGroup/AyeButton"));
     EXPECT_THAT(links, ElementsAre(_, ConfigurationController::Instance().PrivacyPolicyURL));
     EXPECT_EQ(Ui().TopPage()->config.contextName, "AboutUsPageContext");
+}
+
+TEST_F(SmallPages, TheWalletFollowsTheBalanceAndLeadsToVip) {
+    StartGameCentre();
+    Ui().ShowPage(std::make_shared<WalletPageContext>());
+    const Node balance = InPage("TopGroup/CurrencyGroup/DiamondCountText");
+    EXPECT_EQ(TextOf(balance), std::to_string(server.GetPlayer().coins));
+
+    pb::SGetBag answer;
+    answer.mutable_bag()->set_brisko_coin(1280);
+    WalletModule::Instance().OnBagUpdated(BagOf(answer), true);
+    EXPECT_EQ(TextOf(balance), "1280");
+    Screenshot("wallet");
+
+    Click(InPage("VipNode/BtnVip"));
+    EXPECT_EQ(Tip(), "Waiting for vip data...");
+    VipModule::Instance().RequestDatas();
+    RunUntilIdle();
+    Click(InPage("VipNode/BtnVip"));
+    EXPECT_EQ(Ui().TopPage()->config.contextName, "VipPageContext");
 }
 
 }  // namespace
