@@ -1,4 +1,5 @@
 #include "framework/widgets/grid_scroller.h"
+#include "gamecentre/common/size_text.h"
 #include "gamecentre/mygames/my_games_page_context.h"
 #include "gamecentre/mygames/storage_management_page_context.h"
 #include "gamehost/catalogue/game_paths.h"
@@ -76,6 +77,13 @@ TEST_F(MyGames, StorageListsInstalledPlayedGamesAndForgetsADeletedOne) {
     EXPECT_FALSE(fs::exists(GamePaths::Of(GameOf("velmora"))->gameFolder));
     EXPECT_EQ(VersionManager::Instance().GetGameLocalVersion(GameOf("velmora").id), "0.0.0");
     EXPECT_EQ(GameData::Instance().LocalData().myGameList.size(), 3u) << "the player's records stay";
+}
+
+TEST(SizeText, WritesMebibytesToOneDecimalWithHalvesToTheEvenDigit) {
+    const std::pair<uint64_t, const char*> cases[] = {
+        {0, "0M"}, {30, "0M"}, {256, "0.2M"}, {768, "0.8M"}, {1536, "1.5M"}, {2048, "2M"}, {12 * 1024, "12M"},
+    };
+    for (const auto& [kibibytes, text] : cases) EXPECT_EQ(MegabytesText(kibibytes), text) << kibibytes;
 }
 
 }  // namespace
