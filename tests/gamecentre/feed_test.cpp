@@ -70,14 +70,16 @@ protected:
         return names;
     }
 
-    // Stands in for a catalogue of `count` games.
-    static void ListGames(int count) {
+    // Stands in for a catalogue of `count` games. With previews, they take turns at the sample games'
+    // schemes, whose rows in the feed table name previews.
+    static void ListGames(int count, bool withPreviews = false) {
+        static constexpr std::array kSchemes{"home", "velmora", "tandri", "console"};
         pb::SGetGameList reply;
         for (int i = 1; i <= count; ++i) {
             pb::GameInfo& game = *reply.add_game_list();
             game.set_id(1000 + i);
             game.set_name(fmt::format("Game {}", i));
-            game.set_scheme(fmt::format("game{}", i));
+            game.set_scheme(withPreviews ? kSchemes[i % kSchemes.size()] : fmt::format("game{}", i));
             game.set_version("1.0.0");
             game.set_zip_name(game.scheme());
         }
@@ -169,6 +171,37 @@ TEST_F(Feed, TheCardAtTheTopPlaysItsPreviewAndAFailingOneIsTriedThreeTimes) {
     RunUntilIdle();
     EXPECT_EQ(server.Count("streaming/home"), 4u) << "three tries in all, and then no more";
     EXPECT_FALSE(fs::exists(preview));
+}
+
+TEST_F(Feed, AGlideHoldsThePreviewAndTapsBack) {
+    StartGameCentre();
+    ListGames(40, /*withPreviews=*/true);
+    OpenFeed();
+    ASSERT_TRUE(RunUntil([&] {
+        const auto* card = page->Feed().PlayVideoItem();
+        return card && card->GetState() == UIWaterfallCell::State::Playing;
+    }));
+
+    // A flick: quick moves, and a release without a rest.
+    const Vec2 from = Transform(Grid()).WorldRect().Center();
+    robot.Press(from);
+    for (int move = 1; move <= 4; ++move) robot.MoveTo(from + Vec2{0, -120.f * move});
+    robot.Release(from + Vec2{0, -480});
+    Step();
+    Step();
+    ASSERT_THAT(page->Feed().PlayVideoItem()->GetState(), UIWaterfallCell::State::Paused);
+    const auto cards = Shown();
+    const Transform card = std::prev(cards.end())->second;
+    robot.Press(card.WorldRect().Center());
+    robot.Release(card.WorldRect().Center());
+    Step();
+    EXPECT_FALSE(GameLauncher::Instance().CurrLaunchingGameVersionInfo()) << "a tap that stops a glide";
+
+    Advance(3, 0.05);
+    ASSERT_TRUE(page->Feed().PlayVideoItem());
+    EXPECT_NE(page->Feed().PlayVideoItem()->GetState(), UIWaterfallCell::State::Paused);
+    Click(page->Feed().PlayVideoItem()->GetNode().Find("PlayButton"));
+    EXPECT_TRUE(GameLauncher::Instance().CurrLaunchingGameVersionInfo());
 }
 
 TEST_F(Feed, AGuideWaitsForFiveQuietSecondsAndGoesAtATouchButNotAtAHover) {
