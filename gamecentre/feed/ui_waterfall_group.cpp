@@ -13,7 +13,6 @@
 #include "gamecentre/feed/ui_waterfall_cell.h"
 #include "gamecentre/feed/waterfall_helper.h"
 #include "gamecentre/feed/waterfall_scroll_rect.h"
-#include "gamecentre/hub/game_center_page_context.h"
 #include "gamecentre/mygames/my_games_page_context.h"
 #include "gamecentre/vip/vip_page_context.h"
 #include "gamehost/catalogue/game_helper.h"
@@ -89,11 +88,11 @@ void UIWaterfallGroup::OnEnable() {
     guides_.Postpone();
 }
 
-void UIWaterfallGroup::Show(const std::shared_ptr<GameCenterPageContext>& parentContext) {
-    parentContext_ = parentContext;
+void UIWaterfallGroup::Show(const Node& page, std::function<void()> showTask) {
+    showTask_ = std::move(showTask);
     if (!loopListView_) {
         InitMoreGames();
-        ListenForTouches(parentContext->View());
+        ListenForTouches(page);
     }
     InitMyGames();
 }
@@ -124,8 +123,7 @@ void UIWaterfallGroup::OnGetItemByIndex(const Transform& item, int index) {
     if (index == kBannerIndex) {
         if (item.GetComponent<UIBannerCell>()) return;
         return item.AddComponent<UIBannerCell>().Init([] { VipPageContext::Open(); }, Guard([this] {
-                                                          if (const auto hub = parentContext_.lock())
-                                                              hub->OnTask();
+                                                          if (showTask_) showTask_();
                                                       }));
     }
     if (item == playVideoItem_) SetPlayVideoItem({});

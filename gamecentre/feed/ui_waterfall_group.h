@@ -1,6 +1,7 @@
 // The home feed: the player's own games in a row, then the banner and a card for every game of the catalogue.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,6 @@
 
 namespace brisko {
 
-class GameCenterPageContext;
 class StaggeredGrid;
 class UIWaterfallCell;
 class WaterfallScrollRect;
@@ -19,8 +19,9 @@ class WaterfallScrollRect;
 // It lives on the hub's cached view, so it outlasts the hub contexts that show it.
 class UIWaterfallGroup : public Component {
 public:
-    // The grid is built by the first call, and the my-games row by each.
-    void Show(const std::shared_ptr<GameCenterPageContext>& parentContext);
+    // The grid is built by the first call, and the my-games row by each. `page` is the hub's view, where
+    // touches put off the guides; `showTask` is the banner's Task page, for the hub that is open now.
+    void Show(const Node& page, std::function<void()> showTask);
     void OnClickMoreGames();
 
     // The card whose preview is current; null when there is none.
@@ -48,7 +49,7 @@ private:
 
     WaterfallGroupView view_;
     FeedGuides guides_{view_};
-    std::weak_ptr<GameCenterPageContext> parentContext_;
+    std::function<void()> showTask_;
     // Both are components of the grid's node, and null until the first Show.
     StaggeredGrid* loopListView_ = nullptr;
     WaterfallScrollRect* scrollRect_ = nullptr;

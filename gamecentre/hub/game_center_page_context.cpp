@@ -1,7 +1,6 @@
 #include "gamecentre/hub/game_center_page_context.h"
 
 #include <array>
-#include <cmath>
 
 #include "analytics/events/tn_bi.h"
 #include "framework/core/debug_util.h"
@@ -14,6 +13,7 @@
 #include "gamecentre/avatars/choose_avatar_page_context.h"
 #include "gamecentre/badges/red_point_controller.h"
 #include "gamecentre/catalogue/game_center_module.h"
+#include "gamecentre/common/size_text.h"
 #include "gamecentre/feed/ui_waterfall_group.h"
 #include "gamecentre/missions/mission_module.h"
 #include "gamecentre/mygames/storage_management_page_context.h"
@@ -61,11 +61,6 @@ void OpenPage() {
 template <class Dialog>
 void OpenDialog() {
     UIManager::Instance().ShowDialog(std::make_shared<Dialog>(), UIType::Dialog);
-}
-
-// "0M", "1.5M", "12M". A half goes to the even digit.
-std::string Megabytes(uint64_t kibibytes) {
-    return fmt::format("{}M", std::nearbyint(static_cast<double>(kibibytes) * 10 / 1024) / 10);
 }
 
 }  // namespace
@@ -145,7 +140,10 @@ void GameCenterPageContext::SelectTab(int index) {
 }
 
 void GameCenterPageContext::OnGameCenter() {
-    TabPage(kGamesTab).GetOrAddComponent<UIWaterfallGroup>().Show(SharedAs<GameCenterPageContext>());
+    TabPage(kGamesTab).GetOrAddComponent<UIWaterfallGroup>().Show(
+        View(), [hub = std::weak_ptr(SharedAs<GameCenterPageContext>())] {
+            if (const auto open = hub.lock()) open->OnTask();
+        });
     SelectTab(kGamesTab);
 }
 
@@ -201,7 +199,7 @@ void GameCenterPageContext::RefreshRedPoint() {
 
 void GameCenterPageContext::UpdateTotalCacheSize() {
     Label(view.Find(kEntries).Find("AboutGameSetType/CleanCacheButton/OccupyText"))
-        .SetText(Megabytes(GameCenterModule::Instance().GetTotalCacheSize()));
+        .SetText(MegabytesText(GameCenterModule::Instance().GetTotalCacheSize()));
 }
 
 void GameCenterPageContext::RefreshAvatar() {

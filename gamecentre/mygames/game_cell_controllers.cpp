@@ -1,12 +1,9 @@
 #include "gamecentre/mygames/game_cell_controllers.h"
 
-#include <cmath>
-
-#include <fmt/format.h>
-
 #include "framework/images/image_loader.h"
 #include "framework/ui/dialogs/general_dialog_context.h"
 #include "framework/ui/ui_manager.h"
+#include "gamecentre/common/size_text.h"
 #include "gamehost/catalogue/game_helper.h"
 #include "platform/ui/label.h"
 
@@ -16,11 +13,6 @@ namespace {
 void ShowIconAndName(const Node& cell, const GameVersionInfo& game) {
     GameHelper::DisplayIcon(cell.Find("IconGroup/Icon"), game.icon, {});
     Label(cell.Find("GameNameText")).SetPlainText(game.name);
-}
-
-// "1.5M", "2M". A half goes to the even tenth.
-std::string SizeText(uint64_t kibibytes) {
-    return fmt::format("{}M", std::nearbyint(static_cast<double>(kibibytes) * 10 / 1024) / 10);
 }
 
 }  // namespace
@@ -45,7 +37,7 @@ void ResourceManagerCellController::InitView(const GameVersionInfo& game, Delete
     gameVersionInfo_ = game;
     deleteAction_ = std::move(deleteAction);
     ShowIconAndName(GetNode(), game);
-    Label(GetNode().Find("PackageSizeGroup/SizeText")).SetText(SizeText(game.size));
+    Label(GetNode().Find("PackageSizeGroup/SizeText")).SetText(MegabytesText(game.size));
 }
 
 void ResourceManagerCellController::OnClickDelete() const {
