@@ -36,6 +36,18 @@ public:
         return *component;
     }
 
+    // The same on a node left out of the scene's listing, which gets its name only once the component
+    // has been made.
+    T& PlaceHidden(std::shared_ptr<T> component, const std::string& nodeName) {
+        const Node node = Node::Create({});
+        cached_ = component;
+        node.Attach(component);
+        node.SetName(nodeName);
+        node.HideInHierarchy();
+        node.KeepAcrossScenes();
+        return *component;
+    }
+
     std::recursive_mutex mutex;
 
 private:
@@ -52,7 +64,7 @@ public:
         std::scoped_lock lock(cache.mutex);
         if (T* cached = cache.Get()) return *cached;
         if (T* adopted = cache.Adopt()) return *adopted;
-        T& made = cache.Place(std::shared_ptr<T>(new T), TypeName(typeid(T)) + " (Singleton)");
+        T& made = cache.PlaceHidden(std::shared_ptr<T>(new T), TypeName(typeid(T)) + " (Singleton)");
         static_cast<Manager&>(made).InitImmediately();
         return made;
     }

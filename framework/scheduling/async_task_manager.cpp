@@ -14,7 +14,7 @@ AsyncTaskManager& AsyncTaskManager::Instance() {
     auto& cache = Engine::Current().Slot<ComponentCache<AsyncTaskManager>>();
     if (auto* cached = cache.Get()) return *cached;
     if (auto* adopted = cache.Adopt()) return *adopted;
-    return cache.Place(std::make_shared<AsyncTaskManager>(), " AsyncTaskManager(Singleton)");
+    return cache.PlaceHidden(std::make_shared<AsyncTaskManager>(), " AsyncTaskManager(Singleton)");
 }
 
 void AsyncTaskManager::AddTask(std::shared_ptr<Task> task) {

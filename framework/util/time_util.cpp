@@ -31,9 +31,9 @@ LocalTime DailyUpdateTime() { return floor<days>(State().lastCheckTime) + State(
 
 bool AcrossDailyUpdateTime() { return Now() >= DailyUpdateTime(); }
 
-UtcTime GetDateTimeFromTimeStamp(uint64_t count) { return UtcTime(milliseconds(count)); }
+UtcTime GetDateTimeFromTimeStamp(uint64_t count) { return EpochStart + milliseconds(count); }
 
-LocalTime GetLocalDateTimeFromTimeStamp(uint32_t count) { return ToLocalTime(Utils::ParseTime(count)); }
+LocalTime GetLocalDateTimeFromTimeStamp(uint32_t count) { return ToLocalTime(EpochStart + seconds(count)); }
 
 std::string GetFormatTimeSplit(int number) { return (number <= 9 ? "0" : "") + std::to_string(number); }
 

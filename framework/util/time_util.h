@@ -8,6 +8,9 @@
 
 namespace brisko::TimeUtil {
 
+// 1970-01-01 00:00 UTC.
+inline constexpr UtcTime EpochStart{};
+
 // The device's local time, corrected by the last SetServerCurTime.
 LocalTime Now();
 void SetServerCurTime(uint32_t seconds);

@@ -144,6 +144,12 @@ void Node::KeepAcrossScenes() const {
 
 bool Node::IsKeptAcrossScenes() const { return *this && State()->keptAcrossScenes; }
 
+void Node::HideInHierarchy() const {
+    if (const auto state = State()) state->hiddenInHierarchy = true;
+}
+
+bool Node::IsHiddenInHierarchy() const { return *this && State()->hiddenInHierarchy; }
+
 std::vector<std::shared_ptr<Component>> Node::Components() const {
     return *this ? State()->components : std::vector<std::shared_ptr<Component>>();
 }

@@ -56,6 +56,9 @@ public:
 
     void KeepAcrossScenes() const;
     bool IsKeptAcrossScenes() const;
+    // Marks a node of the engine's own making, which a listing of the scene's objects leaves out.
+    void HideInHierarchy() const;
+    bool IsHiddenInHierarchy() const;
 
     // The node owns its components. Adding one to an empty node throws.
     template <class T, class... Args>

@@ -20,6 +20,7 @@ struct NodeState {
     std::vector<std::shared_ptr<Component>> components;
     bool activeSelf = true;
     bool keptAcrossScenes = false;
+    bool hiddenInHierarchy = false;
     bool watchesVisibility = false;
 
     bool IsActiveSelf();

@@ -22,20 +22,27 @@ protected:
 };
 
 struct Service : Manager<Service> {
+    void OnCreate() override { nameWhenMade = GetNode().Name() + (inits ? " after init" : ""); }
     void InitImmediately() override { ++inits; }
     int inits = 0;
+    std::string nameWhenMade;
 };
 
 TEST_F(Scheduling, AManagerIsAdoptedFromTheSceneOrMadeOnce) {
     Service& placed = Node::Create("placed").AddComponent<Service>();
     EXPECT_EQ(&Service::Instance(), &placed);
     EXPECT_EQ(placed.inits, 0);
+    EXPECT_EQ(placed.GetNode().Name(), "placed");
+    EXPECT_FALSE(placed.GetNode().IsHiddenInHierarchy() || placed.GetNode().IsKeptAcrossScenes());
 
     placed.GetNode().DestroyNow();
     Service& made = Service::Instance();
     EXPECT_EQ(&Service::Instance(), &made);
     EXPECT_EQ(made.inits, 1);
+    // It was made on a node that had no name yet, and before it was set up.
+    EXPECT_EQ(made.nameWhenMade, "");
     EXPECT_THAT(made.GetNode().Name(), EndsWith("Service (Singleton)"));
+    EXPECT_TRUE(made.GetNode().IsHiddenInHierarchy() && made.GetNode().IsKeptAcrossScenes());
 }
 
 class Plain : public Singleton<Plain> {
