@@ -103,8 +103,11 @@ protected:
     // What the programs said, to tell why a step failed.
     void TearDown() override {
         if (!HasFailure()) return;
-        for (const char* log : {"server.log", "app.log"})
-            std::cerr << "--- " << log << "\n" << ReadFile(temp / log).value_or("").substr(0, 4000) << "\n";
+        for (const char* log : {"server.log", "app.log"}) {
+            const std::string text = ReadFile(temp / log).value_or("");
+            std::cerr << "--- the end of " << log << "\n"
+                      << text.substr(text.size() - std::min<size_t>(text.size(), 6000)) << "\n";
+        }
         Output(fmt::format("DISPLAY={} import -window root {}/journey-failure.png 2>/dev/null", display,
                            fs::temp_directory_path().string()));
     }
@@ -124,11 +127,15 @@ protected:
     }
 
     void StartApp() {
+        // The web engine deletes an object of its own with the wrong size, and the software renderer
+        // leaves an allocation once it is unloaded at exit. The tests' own main forgives both; the
+        // program has no such shim, and the tests in one process look for leaks.
         app_.emplace(std::vector<std::string>{(ProgramFolder() / "brisko").string(), "--data-dir",
                                               (temp / "app").string(), "--verbose", "--settings",
                                               (temp / "settings.json").string()},
                      temp / "app.log",
-                     std::vector<std::string>{"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "TZ=UTC"});
+                     std::vector<std::string>{"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "TZ=UTC",
+                                              "ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0"});
         ASSERT_TRUE(WaitFor([&] { return !Xdo("search --onlyvisible --name Brisko").empty(); }, 60s))
             << ReadFile(temp / "app.log").value_or("");
         const std::string window = Xdo("search --onlyvisible --name Brisko getwindowgeometry --shell");
@@ -156,6 +163,14 @@ protected:
     void ScrollUp(int clicks) const {
         Xdo(fmt::format("mousemove {} {} click --repeat {} 4", std::lround(360 * scale_),
                         std::lround(600 * scale_), clicks));
+    }
+
+    [[nodiscard]] bool KeyUntil(const std::string& name, const std::function<bool()>& done) const {
+        for (int tries = 0; tries < 6; ++tries) {
+            Key(name);
+            if (WaitFor(done, 15s)) return true;
+        }
+        return false;
     }
 
     // Taps again now and then, for a tap that came before its screen did.
@@ -214,8 +229,8 @@ TEST_F(Journey, AFirstDayIsKeptForTheNextStart) {
         Key(move);
         std::this_thread::sleep_for(300ms);
     }
-    Key("Escape");
-    ASSERT_TRUE(WaitFor([&] { return Events("GAME_EVENT_BRISKO_HOMEPAGE") == 2; }));
+    // The back button is the page's to answer first, so a slow page may miss one.
+    ASSERT_TRUE(KeyUntil("Escape", [&] { return Events("GAME_EVENT_BRISKO_HOMEPAGE") == 2; }));
 
     // Sign in for today, in its column of the week.
     ASSERT_TRUE(TapUntil(360, 1238, [&] { return Events("GAME_EVENT_ENTER_TASK") >= 1; }));
