@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/nginx.h"
 #include "gamehost/fileserver/simple_http_server.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -30,41 +31,12 @@ double RequestsPerSecond(int port) {
     return pclose(wrk) == 0 && !failures ? rate : 0;
 }
 
-class Nginx {
-public:
-    explicit Nginx(const TempFolder& folder)
-        : command_(fmt::format("PATH=$PATH:/usr/sbin nginx -p {}/ -c nginx.conf -e error.log",
-                               folder.Path().string())) {
-        // The worker may run as another user.
-        fs::permissions(folder.Path(), fs::perms::others_exec, fs::perm_options::add);
-        fs::permissions(folder / "www" / kPage, fs::perms::others_read, fs::perm_options::add);
-        folder.Write("nginx.conf", fmt::format(R"(worker_processes 1; pid nginx.pid; events {{}}
-            http {{
-                access_log off; sendfile on; tcp_nopush on; keepalive_requests 100000000;
-                client_body_temp_path tmp; proxy_temp_path tmp; fastcgi_temp_path tmp;
-                uwsgi_temp_path tmp; scgi_temp_path tmp;
-                server {{ listen 127.0.0.1:{}; root www; }}
-            }})",
-                                               port));
-        running_ = std::system(command_.c_str()) == 0;
-    }
-    ~Nginx() {
-        if (running_) std::ignore = std::system((command_ + " -s stop").c_str());
-    }
-
-    const int port = HttpListener(0, {}).Port();
-
-private:
-    std::string command_;
-    bool running_;
-};
-
 void ServeSmallFile(benchmark::State& state) {
     const TempFolder folder;
     folder.Write(fs::path("www") / kPage, std::string(16 << 10, 'x'));
     const Engine engine({.dataFolder = folder / "data"});
     const SimpleHTTPServer server(folder / "www", 0, 16);
-    const Nginx nginx(folder);
+    const Nginx nginx(folder, folder / "www");
 
     // In turns and by the best round of each, so that a busy moment hits neither alone.
     double ours = 0, peer = 0;

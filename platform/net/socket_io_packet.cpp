@@ -25,11 +25,15 @@ std::string_view TakeDigits(std::string_view& text) {
     return Take(text, text.find_first_not_of("0123456789"));
 }
 
+// A payload is an object, an array or, for a refusal, a text: a bare number after an acknowledgement id
+// could not be told from the id's own digits.
 bool HasFittingData(const SocketIoPacket& packet) {
     const Json& data = packet.data;
     if (packet.IsEvent()) return data.is_array() && !data.empty() && data[0].is_string();
     if (packet.IsAck()) return data.is_array() && packet.ackId.has_value();
-    return true;
+    if (packet.type == Type::Disconnect) return data.is_null();
+    if (packet.type == Type::ConnectError && data.is_string()) return true;
+    return data.is_null() || data.is_object();
 }
 
 }  // namespace

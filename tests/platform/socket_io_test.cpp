@@ -11,13 +11,16 @@ using testing::StartsWith;
 
 TEST(SocketIoPackets, WellFormedOnesSurviveARoundTripAndOthersAreRefused) {
     for (const char* text : {"0", R"(0{"sid":"x"})", "1/admin,", R"(2["a",1])", R"(2/admin,12["a"])", "30[]",
-                             R"(52-7["a",{"_placeholder":true,"num":0}])", "61-/admin,3[1]"}) {
+                             R"(52-7["a",{"_placeholder":true,"num":0}])", "61-/admin,3[1]",
+                             R"(4{"message":"no"})", R"(4"no")"}) {
         const auto packet = ParseSocketIoPacket(text);
         ASSERT_TRUE(packet) << text;
         EXPECT_EQ(EncodeSocketIoPacket(*packet), text);
     }
     for (const char* text : {"", "7", "2", "2[]", "2[1]", "2{}", R"(2["a")", "3[]", "31", "5", R"(51["a"])",
-                             R"(5-["a"])", R"(59999-["a"])", R"(299999999999999999999["a"])"})
+                             R"(5-["a"])", R"(59999-["a"])", R"(299999999999999999999["a"])",
+                             // A payload that is no object, array or refusal's text.
+                             "44484\n4", "0 5", "0[1]", "1{}", "4[]"})
         EXPECT_FALSE(ParseSocketIoPacket(text)) << text;
 }
 
