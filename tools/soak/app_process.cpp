@@ -1,0 +1,160 @@
+#include "tools/soak/app_process.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/base/text.h"
+
+extern char** environ;
+
+namespace brisko::soak {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The process group of a process, from /proc; nothing once it has gone.
+std::optional<pid_t> GroupOf(pid_t pid) {
+    const auto stat = ReadFile(fmt::format("/proc/{}/stat", pid));
+    if (!stat || stat->find(')') == std::string::npos || stat->rfind(')') + 2 >= stat->size())
+        return std::nullopt;
+    // "pid (name) state ppid pgrp ...", where the name may hold blanks and parentheses.
+    const auto fields = Split(stat->substr(stat->rfind(')') + 2), ' ');
+    if (fields.size() < 3 || fields[0] == "Z") return std::nullopt;
+    return ParseNumber<pid_t>(fields[2]);
+}
+
+std::string CommandOf(pid_t pid) {
+    std::string line = ReadFile(fmt::format("/proc/{}/cmdline", pid)).value_or("?");
+    std::ranges::replace(line, '\0', ' ');
+    return std::string(Trim(line));
+}
+
+}  // namespace
+
+AppProcess::AppProcess(const Options& options) {
+    std::vector<std::string> arguments = {options.program.string(),      "--data-dir",
+                                          options.dataFolder.string(),   "--settings",
+                                          options.settingsFile.string(), "--verbose"};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 1, options.log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    const int error = posix_spawn(&pid_, argv[0], &files, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    if (error != 0)
+        throw std::runtime_error(fmt::format("can't start {}: {}", argv[0], std::strerror(error)));
+}
+
+AppProcess::~AppProcess() {
+    if (Running()) Kill();
+    std::ignore = LeftBehind(0ms);
+}
+
+bool AppProcess::Running() {
+    if (status_) return false;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) return true;
+    status_ = status;
+    return false;
+}
+
+std::string AppProcess::Ended() const {
+    if (!status_) return "running";
+    if (WIFSIGNALED(*status_))
+        return fmt::format("signal {} ({})", WTERMSIG(*status_), strsignal(WTERMSIG(*status_)));
+    return fmt::format("exit {}", WEXITSTATUS(*status_));
+}
+
+bool AppProcess::Crashed() const {
+    return status_ && (WIFSIGNALED(*status_) ? WTERMSIG(*status_) != SIGKILL : WEXITSTATUS(*status_) != 0);
+}
+
+void AppProcess::Kill() {
+    if (!Running()) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    status_ = status;
+}
+
+bool AppProcess::Quit(std::chrono::milliseconds limit) {
+    if (!Running()) return false;
+    ::kill(pid_, SIGTERM);
+    for (const auto giveUp = std::chrono::steady_clock::now() + limit; Running();) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            Kill();
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return WIFEXITED(*status_) && WEXITSTATUS(*status_) == 0;
+}
+
+std::vector<pid_t> AppProcess::Group() const {
+    std::vector<pid_t> members;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const auto pid = ParseNumber<pid_t>(entry.path().filename().string());
+        if (pid && GroupOf(*pid) == pid_) members.push_back(*pid);
+    }
+    return members;
+}
+
+std::vector<std::string> AppProcess::LeftBehind(std::chrono::milliseconds grace) {
+    const auto giveUp = std::chrono::steady_clock::now() + grace;
+    while (!Group().empty() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(50ms);
+    std::vector<std::string> left;
+    for (const pid_t pid : Group()) {
+        left.push_back(fmt::format("{} {}", pid, CommandOf(pid)));
+        ::kill(pid, SIGKILL);
+    }
+    return left;
+}
+
+double AppProcess::MemoryMegabytes() const {
+    double kilobytes = 0;
+    for (const pid_t pid : Group()) {
+        std::ifstream rollup(fmt::format("/proc/{}/smaps_rollup", pid));
+        for (std::string line; std::getline(rollup, line);) {
+            if (line.starts_with("Pss:"))
+                kilobytes += ParseNumber<double>(line.substr(4, line.find("kB") - 4)).value_or(0);
+        }
+    }
+    return kilobytes / 1024;
+}
+
+void AppProcess::PressKey(const std::string& key) const {
+    std::ignore = std::system(fmt::format("xdotool search --pid {} --onlyvisible 2>/dev/null | head -n 1 | "
+                                          "xargs -r -I{{}} xdotool key --window {{}} {} 2>/dev/null",
+                                          pid_, key)
+                                  .c_str());
+}
+
+void AppProcess::Click(int x, int y) const {
+    std::ignore =
+        std::system(fmt::format("xdotool search --pid {} --onlyvisible 2>/dev/null | head -n 1 | "
+                                "xargs -r -I{{}} xdotool mousemove --window {{}} {} {} click 1 2>/dev/null",
+                                pid_, x, y)
+                        .c_str());
+}
+
+}  // namespace brisko::soak
