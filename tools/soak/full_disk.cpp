@@ -24,16 +24,23 @@ uint64_t FreeBytes(const fs::path& folder) {
     return facts.f_bavail * facts.f_frsize;
 }
 
-// Takes all but `leave` bytes of the free space.
+// Takes all but about `leave` bytes of the free space; all of it for 0.
 void Fill(const fs::path& folder, uint64_t leave) {
     const fs::path filler = folder / "filler";
     fs::remove(filler);
-    const uint64_t free = FreeBytes(folder);
-    if (free <= leave) return;
+    const uint64_t free = FreeBytes(folder), margin = kMegabyte;
     const int file = ::open(filler.c_str(), O_WRONLY | O_CREAT, 0600);
-    const int error = ::posix_fallocate(file, 0, static_cast<off_t>(free - leave));
+    if (free > leave + margin) {
+        const int error = ::posix_fallocate(file, 0, static_cast<off_t>(free - leave - margin));
+        if (error != 0)
+            throw std::runtime_error(fmt::format("can't fill the disk: {}", std::strerror(error)));
+    }
+    ::lseek(file, 0, SEEK_END);
+    // The last blocks one by one, since the file system keeps some for itself.
+    const std::string block(4096, 'x');
+    while (FreeBytes(folder) > leave && ::write(file, block.data(), block.size()) > 0) {
+    }
     ::close(file);
-    if (error != 0) throw std::runtime_error(fmt::format("can't fill the disk: {}", std::strerror(error)));
 }
 
 class Mount {
@@ -67,10 +74,10 @@ int FullDisk(const std::vector<std::string_view>&) {
 
     // The app meets the full disk, says so, and once there is room again goes on, by itself, at the press of
     // the dialog's button, or at the next start.
-    const auto updateWith = [&](const std::string& phase, uint64_t leave) {
+    const auto updateWith = [&](const std::string& phase, double megabytes, uint64_t leave) {
         fmt::print("a full disk during {}\n", phase);
         world.server.ClearRequests();
-        const std::string version = world.game.OfferNewVersion(kPackageMegabytes);
+        const std::string version = world.game.OfferNewVersion(megabytes);
         Fill(mountPoint.Path(), leave);
         auto app = world.Start();
         World::WaitFor(
@@ -113,13 +120,16 @@ int FullDisk(const std::vector<std::string_view>&) {
                    : byRestart ? "at the next start"
                                : "NOT AT ALL");
         if (!byButton && !byRestart) world.Fail(fmt::format("{}: version {} never started", phase, version));
-        if (const Reports after = world.game.Read(); after.loaded && *after.loaded < acknowledged)
+        // A start that has just begun again must find every save acknowledged before it.
+        if (const Reports after = world.game.Read();
+            byRestart && after.loaded && *after.loaded < acknowledged)
             world.Fail(fmt::format("{}: the save lost {} to {}", phase, acknowledged, *after.loaded));
         acknowledged = std::max(acknowledged, world.game.Read().saved);
     };
-    // Less than the package; then the package but not what it unpacks to.
-    updateWith("download", kMegabyte);
-    updateWith("unpack", static_cast<uint64_t>(kPackageMegabytes * kMegabyte * 1.3));
+    // Less than the package; then room for a package twice as large, but not for what it unpacks to, even
+    // once the version before it has been deleted.
+    updateWith("download", kPackageMegabytes, kMegabyte);
+    updateWith("unpack", 2 * kPackageMegabytes, static_cast<uint64_t>(2 * kPackageMegabytes + 2) * kMegabyte);
 
     fmt::print("a full disk during a save\n");
     world.server.ClearRequests();

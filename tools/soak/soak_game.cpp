@@ -28,9 +28,9 @@ const ask = (command, reply, args = {}) => new Promise(resolve => {
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 window.callbackOnBackButton = () => (location.href = 'velmora://backtogamecenter');
 onload = async () => {
-  const { storage } = await ask('getstorage', 'callbackGetStorage');
   location.href = 'velmora://notifyprogress?step=LandLobby&progress=1';
   await sleep(1000);
+  const { storage } = await ask('getstorage', 'callbackGetStorage');
   let n = JSON.parse(JSON.parse(storage ?? '{}').StorageVelmora?.velmora || '{}').n ?? 0;
   report('loaded', n);
   for (let saves = 0; ; saves++) {
