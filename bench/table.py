@@ -12,8 +12,10 @@ from pathlib import Path
 def google_benchmark(program, bin_folder):
     """The runs of a Google Benchmark program, by name."""
     with tempfile.NamedTemporaryFile(suffix=".json") as out:
-        subprocess.run([bin_folder / program, f"--benchmark_out={out.name}", "--benchmark_out_format=json"],
-                       check=True, stdout=subprocess.DEVNULL)
+        result = subprocess.run([bin_folder / program, f"--benchmark_out={out.name}", "--benchmark_out_format=json"],
+                                capture_output=True, text=True)
+        if result.returncode != 0:
+            raise RuntimeError(f"{program} ended with {result.returncode}:\n{result.stderr[-2000:]}")
         runs = json.load(open(out.name))["benchmarks"]
     for run in runs:
         if run.get("error_occurred"):

@@ -22,9 +22,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The process group of a process, from /proc; nothing once it has gone.
+// The files of /proc tell no size, so they are read to their end.
+std::optional<std::string> ReadProc(pid_t pid, const char* name) {
+    std::ifstream file(fmt::format("/proc/{}/{}", pid, name), std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The process group of a process; nothing once it has gone.
 std::optional<pid_t> GroupOf(pid_t pid) {
-    const auto stat = ReadFile(fmt::format("/proc/{}/stat", pid));
+    const auto stat = ReadProc(pid, "stat");
     if (!stat || stat->find(')') == std::string::npos || stat->rfind(')') + 2 >= stat->size())
         return std::nullopt;
     // "pid (name) state ppid pgrp ...", where the name may hold blanks and parentheses.
@@ -34,7 +41,7 @@ std::optional<pid_t> GroupOf(pid_t pid) {
 }
 
 std::string CommandOf(pid_t pid) {
-    std::string line = ReadFile(fmt::format("/proc/{}/cmdline", pid)).value_or("?");
+    std::string line = ReadProc(pid, "cmdline").value_or("?");
     std::ranges::replace(line, '\0', ' ');
     return std::string(Trim(line));
 }
