@@ -1,6 +1,7 @@
 #include "tools/soak/app_process.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -9,13 +10,11 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/base/text.h"
-
-extern char** environ;
 
 namespace brisko::soak {
 namespace {
@@ -56,20 +55,27 @@ AppProcess::AppProcess(const Options& options) {
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, options.log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    const int error = posix_spawn(&pid_, argv[0], &files, &attributes, argv.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&files);
-    if (error != 0)
-        throw std::runtime_error(fmt::format("can't start {}: {}", argv[0], std::strerror(error)));
+    // Opened before the fork, since only the simplest calls are safe in the child of a threaded process.
+    const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int output = ::open(options.log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (input < 0 || output < 0) throw std::runtime_error("can't open the app's log " + options.log.string());
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        // A group of its own, so that its helpers can be counted; and it ends with the soak, however that
+        // ends.
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::dup2(input, 0);
+        ::dup2(output, 1);
+        ::dup2(output, 2);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(input);
+    ::close(output);
+    if (pid_ < 0) throw std::runtime_error(fmt::format("can't start {}: {}", argv[0], std::strerror(errno)));
+    // Here too, so that the group exists before anything is sent to it.
+    ::setpgid(pid_, pid_);
 }
 
 AppProcess::~AppProcess() {
@@ -137,17 +143,23 @@ std::vector<std::string> AppProcess::LeftBehind(std::chrono::milliseconds grace)
     return left;
 }
 
-double AppProcess::MemoryMegabytes() const {
+double AppProcess::MemoryOf(pid_t pid) {
     double kilobytes = 0;
-    for (const pid_t pid : Group()) {
-        std::ifstream rollup(fmt::format("/proc/{}/smaps_rollup", pid));
-        for (std::string line; std::getline(rollup, line);) {
-            if (line.starts_with("Pss:"))
-                kilobytes += ParseNumber<double>(line.substr(4, line.find("kB") - 4)).value_or(0);
-        }
+    std::ifstream rollup(fmt::format("/proc/{}/smaps_rollup", pid));
+    for (std::string line; std::getline(rollup, line);) {
+        if (line.starts_with("Pss:"))
+            kilobytes += ParseNumber<double>(line.substr(4, line.find("kB") - 4)).value_or(0);
     }
     return kilobytes / 1024;
 }
+
+double AppProcess::MemoryMegabytes() const {
+    double megabytes = 0;
+    for (const pid_t pid : Group()) megabytes += MemoryOf(pid);
+    return megabytes;
+}
+
+double AppProcess::OwnMemoryMegabytes() const { return MemoryOf(pid_); }
 
 void AppProcess::PressKey(const std::string& key) const {
     std::ignore = std::system(fmt::format("xdotool search --pid {} --onlyvisible 2>/dev/null | head -n 1 | "

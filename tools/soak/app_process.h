@@ -40,8 +40,9 @@ public:
     // The processes of the group that are still alive `grace` after the app has ended. Ends them.
     std::vector<std::string> LeftBehind(std::chrono::milliseconds grace);
 
-    // The proportional memory of the app and its helpers.
+    // The proportional memory of the app and its helpers, or of the app alone.
     double MemoryMegabytes() const;
+    double OwnMemoryMegabytes() const;
     // Presses a key in the app's window, or clicks at a point of it, with xdotool.
     void PressKey(const std::string& key) const;
     void Click(int x, int y) const;
@@ -50,6 +51,7 @@ public:
 
 private:
     std::vector<pid_t> Group() const;
+    static double MemoryOf(pid_t pid);
 
     pid_t pid_ = -1;
     std::optional<int> status_;

@@ -47,11 +47,15 @@ int Launches(const std::vector<std::string_view>& arguments) {
         }
         if (launch == 1) Screenshot(world, "game");
         // The page leaves after its fifth save; the hub then settles.
-        const int64_t saved = world.game.Read().saved;
         World::WaitFor(
-            *app, [&] { return world.game.Read().saved >= saved + 5; }, 30s);
+            *app,
+            [&] {
+                const Reports reports = world.game.Read();
+                return reports.saved >= reports.lastLoaded + 5;
+            },
+            30s);
         World::WaitFor(
-            *app, [] { return false; }, 1500ms);
+            *app, [] { return false; }, 3s);
         if (launch == 1) Screenshot(world, "hub");
         memory = app->MemoryMegabytes();
         if (launch == kBaselineClose) {
@@ -59,8 +63,8 @@ int Launches(const std::vector<std::string_view>& arguments) {
             baselineProcesses = app->ProcessCount();
         }
         if (launch % 5 == 0) {
-            fmt::print("{} launches and closes: {:.0f} MB in {} processes\n", launch, memory,
-                       app->ProcessCount());
+            fmt::print("{} launches and closes: {:.0f} MB in {} processes, {:.0f} MB of it the app's own\n",
+                       launch, memory, app->ProcessCount(), app->OwnMemoryMegabytes());
             std::fflush(stdout);
         }
     }

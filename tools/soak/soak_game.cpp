@@ -29,6 +29,7 @@ const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 window.callbackOnBackButton = () => (location.href = 'velmora://backtogamecenter');
 onload = async () => {
   location.href = 'velmora://notifyprogress?step=LandLobby&progress=1';
+  // Calls right behind this one have kept the loading page in front of the game: let it go first.
   await sleep(1000);
   const { storage } = await ask('getstorage', 'callbackGetStorage');
   let n = JSON.parse(JSON.parse(storage ?? '{}').StorageVelmora?.velmora || '{}').n ?? 0;
@@ -81,9 +82,12 @@ Reports SoakGame::Read() const {
         const auto parts = Split(request.path.substr(request.path.find("/soak/") + 6), '/');
         if (parts.size() < 3) continue;
         const int64_t n = ParseNumber<int64_t>(parts[1]).value_or(-1);
-        if (parts[0] == "loaded" && reports.loads++ == 0) {
-            reports.loaded = n;
-            reports.loadedVersion = parts[2];
+        if (parts[0] == "loaded") {
+            reports.lastLoaded = n;
+            if (reports.loads++ == 0) {
+                reports.loaded = n;
+                reports.loadedVersion = parts[2];
+            }
         } else if (parts[0] == "saved") {
             reports.saved = std::max(reports.saved, n);
         } else if (parts[0] == "refused") {

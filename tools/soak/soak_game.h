@@ -16,8 +16,9 @@ struct Reports {
     // The counter that the page found in its save when it started, and the version it came as.
     std::optional<int64_t> loaded;
     std::string loadedVersion;
-    // How many times a page has started.
+    // How many times a page has started, and what the latest start found.
     int loads = 0;
+    int64_t lastLoaded = 0;
     // The highest counter that the app has called saved, and how many saves it refused.
     int64_t saved = 0;
     int refused = 0;
