@@ -38,8 +38,14 @@ class Wallet final : public IWallet {
 };
 
 class HubPage final : public IHubPage {
+    // The hub that a game was opened from is gone back to: a new one on top of it after every visit would
+    // pile up hubs, and their memory, without end.
     void Show(const std::string& jumpPath) override {
-        UIManager::Instance().ShowPage(std::make_shared<GameCenterPageContext>(jumpPath), UIType::Page);
+        UIManager& ui = UIManager::Instance();
+        if (!ui.BackPageTo(GameCenterPageContext::kName))
+            return ui.ShowPage(std::make_shared<GameCenterPageContext>(jumpPath), UIType::Page);
+        if (const auto hub = std::dynamic_pointer_cast<GameCenterPageContext>(ui.TopPage()))
+            hub->JumpTo(jumpPath);
     }
 };
 

@@ -17,6 +17,12 @@ public:
     explicit GameCenterPageContext(std::string jumpPath = {})
         : BasePageContext({kName, kView, ViewCacheType::AlwaysCached}), jumpPath_(std::move(jumpPath)) {}
 
+    // Lands where the path says, as a new hub would.
+    void JumpTo(std::string jumpPath) {
+        jumpPath_ = std::move(jumpPath);
+        FollowJumpPath();
+    }
+
     // Only shows the tab's page; the calls below also fill it.
     void SelectTab(int index);
     void RecommendTab(int index) { SelectTab(index); }

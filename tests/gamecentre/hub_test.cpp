@@ -2,6 +2,7 @@
 
 #include "gamecentre/feed/ui_waterfall_group.h"
 #include "gamehost/catalogue/game_paths.h"
+#include "gamehost/ports.h"
 #include "session/storage/storage_common.h"
 #include "session/storage/storage_manager.h"
 
@@ -38,6 +39,21 @@ TEST_F(Hub, AJumpPathPicksTheTab) {
     ClickTab("Task");
     EXPECT_EQ(Tip(), "Waiting for data...") << "the task modules have not started";
     EXPECT_EQ(Shown(), "WaterfallGroup");
+}
+
+// A hub on top of the last after each game would pile them up without end.
+TEST_F(Hub, EveryGameReturnsToTheSameHubAtItsJumpPath) {
+    StartGameCentre();
+    OpenHub();
+    const auto hub = Ui().TopPage();
+    for (const auto& [jumpPath, tab] : {std::pair{"task.mission", "TaskGroup"}, {"", "WaterfallGroup"}}) {
+        Port<IHubPage>::Get()->Show(jumpPath);
+        Advance(0.5);
+        EXPECT_EQ(Ui().TopPage(), hub);
+        EXPECT_EQ(Shown(), tab);
+    }
+    Ui().BackPage();
+    EXPECT_NE(Ui().TopPage(), hub) << "it was the only hub";
 }
 
 TEST_F(Hub, TheMineTabShowsThePlayerAndClearsTheCache) {

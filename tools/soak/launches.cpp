@@ -1,7 +1,9 @@
 // A game launched and closed again and again: memory ends within 10 % of where it stood after the fifth
 // close, and no process is left behind. The page goes back to the hub by itself, and a tap on the first of
 // "My games" brings it again.
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -55,9 +57,16 @@ int Launches(const std::vector<std::string_view>& arguments) {
             },
             30s);
         World::WaitFor(
-            *app, [] { return false; }, 3s);
+            *app, [] { return false; }, 1500ms);
         if (launch == 1) Screenshot(world, "hub");
-        memory = app->MemoryMegabytes();
+        // The median of a few readings, since the hub's preview videos make memory swing.
+        std::vector<double> readings;
+        for (int reading = 0; reading < 7; ++reading) {
+            readings.push_back(app->MemoryMegabytes());
+            std::this_thread::sleep_for(400ms);
+        }
+        std::ranges::sort(readings);
+        memory = readings[readings.size() / 2];
         if (launch == kBaselineClose) {
             baseline = memory;
             baselineProcesses = app->ProcessCount();
