@@ -31,7 +31,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 // How long a clip has played when memory is read, and over how long the readings are spread.
 constexpr auto kPlaying = 5s;
 constexpr int kReadings = 5;
