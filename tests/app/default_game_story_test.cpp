@@ -15,22 +15,6 @@ namespace {
 // The game goes on in real time, so a score may have grown by the time that it is read.
 class DefaultGameStory : public AppTest {
 protected:
-    // Null when the page can't answer, as while it reloads.
-    Json Js(const std::string& expression) {
-        WebView* view = Hybird::H5() ? Hybird::H5()->GetWebView() : nullptr;
-        if (!view) return {};
-        const auto answer = std::make_shared<std::optional<Json>>();
-        view->Evaluate("JSON.stringify(" + expression + ")",
-                       [answer](const auto& result) { *answer = ParseJson(result.data).value_or(Json()); });
-        const auto viewAlive = view->Watch();
-        EXPECT_TRUE(RunUntil([&] { return answer->has_value() || viewAlive.expired(); })) << expression;
-        return answer->value_or(Json());
-    }
-
-    [[nodiscard]] bool RunUntilJs(const std::string& condition) {
-        return RunUntil([&] { return Js(condition) == true; });
-    }
-
     [[nodiscard]] bool RunUntilPlaying() {
         return RunUntil([] { return Hybird::H5() && Hybird::H5()->H5PageLoadFinished(); }) &&
                RunUntilJs("!!piece && innerHeight > innerWidth");

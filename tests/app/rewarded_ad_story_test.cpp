@@ -19,22 +19,6 @@ using namespace testing;
 
 class RewardedAdStory : public AppTest {
 protected:
-    // Null while the page can't answer.
-    Json Js(const std::string& expression) {
-        WebView* view = Hybird::H5() ? Hybird::H5()->GetWebView() : nullptr;
-        if (!view) return {};
-        const auto answer = std::make_shared<std::optional<Json>>();
-        view->Evaluate("JSON.stringify(" + expression + ")",
-                       [answer](const auto& result) { *answer = ParseJson(result.data).value_or(Json()); });
-        const auto viewAlive = view->Watch();
-        EXPECT_TRUE(RunUntil([&] { return answer->has_value() || viewAlive.expired(); })) << expression;
-        return answer->value_or(Json());
-    }
-
-    [[nodiscard]] bool RunUntilJs(const std::string& condition) {
-        return RunUntil([&] { return Js(condition) == true; });
-    }
-
     // Where the page has drawn the button of that command.
     void TapCommand(const std::string& command) {
         const Json place = Js(fmt::format(

@@ -3,6 +3,9 @@
 
 #include "app/start_scene.h"
 #include "framework/ui/ui_manager.h"
+#include "gamehost/web/h5_manager.h"
+#include "gamehost/web/hybird.h"
+#include "platform/web/web_view.h"
 #include "session/api/api_manager.h"
 #include "tests/support/server_test.h"
 #include "tests/support/window_test.h"
@@ -30,6 +33,23 @@ protected:
     [[nodiscard]] bool RunUntilPage(std::string_view contextName) {
         return RunUntil(
             [&] { return TopPageName() == contextName && APIManager::Instance().PendingCount() == 0; });
+    }
+
+    // What an expression gives on the game's page, through JSON; null while the page can't answer, as while
+    // it reloads.
+    Json Js(const std::string& expression) {
+        WebView* view = Hybird::H5() ? Hybird::H5()->GetWebView() : nullptr;
+        if (!view) return {};
+        const auto answer = std::make_shared<std::optional<Json>>();
+        view->Evaluate("JSON.stringify(" + expression + ")",
+                       [answer](const auto& result) { *answer = ParseJson(result.data).value_or(Json()); });
+        const auto viewAlive = view->Watch();
+        EXPECT_TRUE(RunUntil([&] { return answer->has_value() || viewAlive.expired(); })) << expression;
+        return answer->value_or(Json());
+    }
+
+    [[nodiscard]] bool RunUntilJs(const std::string& condition) {
+        return RunUntil([&] { return Js(condition) == true; });
     }
 
     static std::string TopPageName() { return UIManager::Instance().TopPage()->config.contextName; }

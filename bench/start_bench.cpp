@@ -1,0 +1,332 @@
+// The real `brisko` program, started from outside against `brisko-server` on a display of its own, and
+// measured against `bare_window`, the barest Qt Quick window, in the same run:
+//   start_to_hub_s       from the fork of a start with a stored token to the hub (target: at most 3 times
+//                        the bare window's time to its first frame)
+//   hub_preview_rss_mb   resident memory at the hub while its preview plays (target: at most 1.5 times the
+//                        bare window playing the same clip)
+//   web_engine_processes the web engine's processes at the hub, which has launched no game: 0
+// The hub is told by its analytics event, whose creation time the server keeps: the upload itself waits
+// for a batch. Each figure is the median of a few rounds, the app's and the peer's taken in turn.
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/base/files.h"
+#include "platform/base/json.h"
+#include "tests/support/temp_folder.h"
+
+namespace brisko {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kRounds = 5;
+// How long a clip has played when memory is read, and over how long the readings are spread.
+constexpr auto kPlaying = 5s;
+constexpr int kReadings = 5;
+constexpr auto kBetweenReadings = 400ms;
+
+int64_t EpochMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// A program that runs until it is stopped, its output in a file.
+class Child {
+public:
+    Child(std::vector<std::string> command, const fs::path& output, std::vector<std::string> environment = {})
+        : output_(output) {
+        // Emptied here, so that no reading finds an earlier run's words.
+        const int file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        started_ = EpochMs();
+        pid_ = ::fork();
+        if (pid_ != 0) {
+            ::close(file);
+            return;
+        }
+        ::dup2(file, STDOUT_FILENO);
+        ::dup2(file, STDERR_FILENO);
+        for (const std::string& setting : environment) ::putenv(::strdup(setting.c_str()));
+        std::vector<char*> arguments;
+        for (std::string& argument : command) arguments.push_back(argument.data());
+        arguments.push_back(nullptr);
+        ::execvp(arguments[0], arguments.data());
+        ::_exit(127);
+    }
+    Child(const Child&) = delete;
+    ~Child() { Stop(); }
+
+    void Stop() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        for (int tries = 0; tries < 100; ++tries) {
+            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return void(pid_ = -1);
+            std::this_thread::sleep_for(100ms);
+        }
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+    pid_t Pid() const { return pid_; }
+    int64_t StartedMs() const { return started_; }
+    std::string Output() const { return ReadFile(output_).value_or(""); }
+
+    // The number that the program printed after "name: ".
+    std::optional<double> Said(std::string_view name) const {
+        const std::string output = Output();
+        const auto at = output.find(fmt::format("{}: ", name));
+        if (at == std::string::npos || output.find('\n', at) == std::string::npos) return std::nullopt;
+        return std::stod(output.substr(at + name.size() + 2));
+    }
+
+private:
+    fs::path output_;
+    pid_t pid_ = -1;
+    int64_t started_ = 0;
+};
+
+std::string Run(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+// Polls real time: these are other processes.
+bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit) {
+    for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
+        if (done()) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return done();
+}
+
+void Require(bool condition, const std::string& what) {
+    if (!condition) throw std::runtime_error(what);
+}
+
+// The kernel's files under /proc claim a size of 0, so they are read to their end.
+std::string ReadProc(const std::string& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// One field of /proc/PID/status, in kB.
+long StatusKb(pid_t pid, std::string_view field) {
+    const std::string status = ReadProc(fmt::format("/proc/{}/status", pid));
+    const auto at = status.find(fmt::format("\n{}:", field));
+    return at == std::string::npos ? -1 : std::stol(status.substr(at + field.size() + 2));
+}
+
+// The median of a few readings of the resident memory, in MB, once the clip has played for a while.
+double PlayingRssMb(const Child& program, int64_t playingSinceMs) {
+    std::this_thread::sleep_until(std::chrono::system_clock::time_point(
+        std::chrono::milliseconds(playingSinceMs) + std::chrono::milliseconds(kPlaying)));
+    std::vector<long> readings;
+    for (int reading = 0; reading < kReadings; ++reading) {
+        readings.push_back(StatusKb(program.Pid(), "VmRSS"));
+        std::this_thread::sleep_for(kBetweenReadings);
+    }
+    std::ranges::sort(readings);
+    Require(readings.front() > 0, "the program ended before its memory was read:\n" + program.Output());
+    return static_cast<double>(readings[readings.size() / 2]) / 1024;
+}
+
+// The processes below `pid` whose command names that part of it.
+int WebEngineProcesses(pid_t pid) {
+    std::vector<pid_t> parents{pid};
+    int found = 0;
+    for (std::size_t next = 0; next < parents.size(); ++next) {
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator("/proc", ignored)) {
+            const std::string name = entry.path().filename().string();
+            if (!std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) continue;
+            const std::string stat = ReadProc((entry.path() / "stat").string());
+            const auto close = stat.rfind(')');
+            if (close == std::string::npos) continue;
+            // pid (comm) state ppid ...
+            const pid_t parent = std::atoi(stat.c_str() + stat.find(' ', close + 2) + 1);
+            if (parent != parents[next]) continue;
+            parents.push_back(std::stoi(stat));
+            if (stat.find("WebEngine") < close) ++found;
+        }
+    }
+    return found;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+class StartBench {
+public:
+    StartBench() {
+        StartDisplay();
+        server_.emplace(std::vector<std::string>{Program("brisko-server"), "--port", "0", "--data-dir",
+                                                 (temp_ / "server").string()},
+                        temp_ / "server.log");
+        Require(WaitFor([&] { return server_->Output().ends_with('\n'); }, 30s), "the server did not start");
+        std::string address = server_->Output();
+        address.pop_back();
+        temp_.Write(
+            "settings.json",
+            fmt::format(R"({{"API_Server_URL_Beta":"{0}","Res_Server_URL_Beta":"{0}/res/"}})", address));
+    }
+
+    // The first start: consent, and the sign-up that stores the token. It also fills the picture cache,
+    // as any earlier day of a returning player has.
+    void SignUp() {
+        Child app = StartApp();
+        Require(WaitFor([&] { return !Xdo("search --onlyvisible --name Brisko").empty(); }, 60s),
+                "the app's window did not open:\n" + app.Output());
+        const std::string window = Xdo("search --onlyvisible --name Brisko getwindowgeometry --shell");
+        const auto width = window.find("WIDTH=");
+        Require(width != std::string::npos, "no window geometry: " + window);
+        const double scale = std::stod(window.substr(width + 6)) / 720;
+        bool accepted = false;
+        for (int tries = 0; tries < 12 && !accepted; ++tries) {
+            Xdo(fmt::format("mousemove {} {} click 1", std::lround(360 * scale), std::lround(975 * scale)));
+            accepted = WaitFor([&] { return !Events("GAME_EVENT_FTE_PRIVACY_ACCEPT").empty(); }, 5s);
+        }
+        Require(accepted, "the consent was not given");
+        Require(WaitFor([&] { return Events("GAME_EVENT_BRISKO_HOMEPAGE").size() == 1; }, 60s),
+                "the first start did not reach the hub");
+        Require(WaitFor([&] { return !Clip().empty(); }, 60s), "the hub's preview was not downloaded");
+        app.Stop();
+    }
+
+    void Round() {
+        {
+            Child bare({Program("bare_window")}, temp_ / "bare.log", Environment());
+            Require(WaitFor([&] { return bare.Said("first_frame_epoch_ms").has_value(); }, 30s),
+                    "the bare window drew nothing:\n" + bare.Output());
+            bareFirstFrame_.push_back((*bare.Said("first_frame_epoch_ms") - bare.StartedMs()) / 1000);
+        }
+        {
+            const std::size_t hubs = Events("GAME_EVENT_BRISKO_HOMEPAGE").size();
+            const std::size_t previews = Events("GAME_EVENT_VIDEO_WATCH_START").size();
+            Child app = StartApp();
+            // The next batch of analytics carries them.
+            Require(WaitFor([&] { return Events("GAME_EVENT_BRISKO_HOMEPAGE").size() > hubs; }, 60s),
+                    "the app did not reach the hub:\n" + app.Output());
+            startToHub_.push_back(
+                static_cast<double>(Events("GAME_EVENT_BRISKO_HOMEPAGE")[hubs] - app.StartedMs()) / 1000);
+            Require(WaitFor([&] { return Events("GAME_EVENT_VIDEO_WATCH_START").size() > previews; }, 60s),
+                    "the hub played no preview");
+            hubRss_.push_back(PlayingRssMb(app, Events("GAME_EVENT_VIDEO_WATCH_START")[previews]));
+            webEngine_ = std::max(webEngine_, WebEngineProcesses(app.Pid()));
+        }
+        {
+            Child bare({Program("bare_window"), "--play", Clip().string()}, temp_ / "bare-playing.log",
+                       Environment());
+            Require(WaitFor([&] { return bare.Said("video_frame_epoch_ms").has_value(); }, 30s),
+                    "the bare window played nothing:\n" + bare.Output());
+            bareRss_.push_back(PlayingRssMb(bare, static_cast<int64_t>(*bare.Said("video_frame_epoch_ms"))));
+        }
+    }
+
+    void Report() const {
+        const double start = Median(startToHub_), bareStart = Median(bareFirstFrame_);
+        const double rss = Median(hubRss_), bareRss = Median(bareRss_);
+        fmt::print("start_to_hub_s: {:.3f}\n", start);
+        fmt::print("bare_first_frame_s: {:.3f}\n", bareStart);
+        fmt::print("start_to_hub_ratio: {:.2f} (target <= 3)\n", start / bareStart);
+        fmt::print("hub_preview_rss_mb: {:.1f}\n", rss);
+        fmt::print("bare_preview_rss_mb: {:.1f}\n", bareRss);
+        fmt::print("hub_preview_rss_ratio: {:.2f} (target <= 1.5)\n", rss / bareRss);
+        fmt::print("web_engine_processes_at_hub: {} (target 0)\n", webEngine_);
+        fmt::print("clip: {}\n", Clip().filename().string());
+    }
+
+private:
+    static std::string Program(const char* name) { return (ProgramFolder() / name).string(); }
+
+    void StartDisplay() {
+        int pipe[2];
+        Require(::pipe(pipe) == 0, "no pipe");
+        display_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen",
+                                                  "0", "1000x1400x24", "-nolisten", "tcp"},
+                         temp_ / "display.log");
+        ::close(pipe[1]);
+        char number[16] = {};
+        const ssize_t count = ::read(pipe[0], number, sizeof number - 1);
+        ::close(pipe[0]);
+        Require(count > 0, "Xvfb did not start: " + display_->Output());
+        display_name_ = fmt::format(":{}", std::stoi(number));
+    }
+
+    std::vector<std::string> Environment() const {
+        return {"DISPLAY=" + display_name_, "QT_QPA_PLATFORM=xcb", "TZ=UTC"};
+    }
+
+    Child StartApp() const {
+        return Child({Program("brisko"), "--data-dir", (temp_ / "app").string(), "--settings",
+                      (temp_ / "settings.json").string()},
+                     temp_ / "app.log", Environment());
+    }
+
+    std::string Xdo(const std::string& arguments) const {
+        return Run(fmt::format("DISPLAY={} xdotool {} 2>/dev/null", display_name_, arguments));
+    }
+
+    // When each event of that type that the server has been sent was made, in the server's milliseconds.
+    std::vector<int64_t> Events(std::string_view type) const {
+        std::vector<int64_t> times;
+        const std::string log = ReadFile(temp_ / "server" / "events.jsonl").value_or("");
+        const std::string quoted = fmt::format(R"("gameEventType":"{}")", type);
+        for (std::size_t line = 0, end; line < log.size(); line = end + 1) {
+            end = log.find('\n', line);
+            if (end == std::string::npos) break;  // still being written
+            const std::string_view text(log.data() + line, end - line);
+            if (text.find(quoted) == std::string_view::npos) continue;
+            if (const auto event = ParseJson(text))
+                times.push_back((*event)["Common"]["CreatedAt"].get<int64_t>());
+        }
+        return times;
+    }
+
+    // The preview that the hub downloaded to play.
+    fs::path Clip() const {
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(temp_ / "app" / "Cache" / "videos", ignored))
+            if (entry.path().extension() == ".mp4") return entry.path();
+        return {};
+    }
+
+    TempFolder temp_;
+    std::string display_name_;
+    std::optional<Child> display_, server_;
+    std::vector<double> startToHub_, bareFirstFrame_, hubRss_, bareRss_;
+    int webEngine_ = 0;
+};
+
+}  // namespace
+}  // namespace brisko
+
+int main() try {
+    brisko::StartBench bench;
+    bench.SignUp();
+    for (int round = 0; round < brisko::kRounds; ++round) bench.Round();
+    bench.Report();
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "start_bench: %s\n", error.what());
+    return 1;
+}
