@@ -24,6 +24,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/json.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace brisko {
@@ -37,84 +38,17 @@ constexpr auto kPlaying = 5s;
 constexpr int kReadings = 5;
 constexpr auto kBetweenReadings = 400ms;
 
-int64_t EpochMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+int64_t StartedMs(const ChildProcess& program) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(program.Started().time_since_epoch())
         .count();
 }
 
-// A program that runs until it is stopped, its output in a file.
-class Child {
-public:
-    Child(std::vector<std::string> command, const fs::path& output, std::vector<std::string> environment = {})
-        : output_(output) {
-        // Emptied here, so that no reading finds an earlier run's words.
-        const int file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        started_ = EpochMs();
-        pid_ = ::fork();
-        if (pid_ != 0) {
-            ::close(file);
-            return;
-        }
-        ::dup2(file, STDOUT_FILENO);
-        ::dup2(file, STDERR_FILENO);
-        for (const std::string& setting : environment) ::putenv(::strdup(setting.c_str()));
-        std::vector<char*> arguments;
-        for (std::string& argument : command) arguments.push_back(argument.data());
-        arguments.push_back(nullptr);
-        ::execvp(arguments[0], arguments.data());
-        ::_exit(127);
-    }
-    Child(const Child&) = delete;
-    ~Child() { Stop(); }
-
-    void Stop() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        for (int tries = 0; tries < 100; ++tries) {
-            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) return void(pid_ = -1);
-            std::this_thread::sleep_for(100ms);
-        }
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-    pid_t Pid() const { return pid_; }
-    int64_t StartedMs() const { return started_; }
-    std::string Output() const { return ReadFile(output_).value_or(""); }
-
-    // The number that the program printed after "name: ".
-    std::optional<double> Said(std::string_view name) const {
-        const std::string output = Output();
-        const auto at = output.find(fmt::format("{}: ", name));
-        if (at == std::string::npos || output.find('\n', at) == std::string::npos) return std::nullopt;
-        return std::stod(output.substr(at + name.size() + 2));
-    }
-
-private:
-    fs::path output_;
-    pid_t pid_ = -1;
-    int64_t started_ = 0;
-};
-
-std::string Run(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        ::pclose(pipe);
-    }
-    return output;
-}
-
-// Polls real time: these are other processes.
-bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit) {
-    for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
-        if (done()) return true;
-        std::this_thread::sleep_for(20ms);
-    }
-    return done();
+// The number that the program printed after "name: ".
+std::optional<double> Said(const ChildProcess& program, std::string_view name) {
+    const std::string output = program.Output();
+    const auto at = output.find(fmt::format("{}: ", name));
+    if (at == std::string::npos || output.find('\n', at) == std::string::npos) return std::nullopt;
+    return std::stod(output.substr(at + name.size() + 2));
 }
 
 void Require(bool condition, const std::string& what) {
@@ -135,7 +69,7 @@ long StatusKb(pid_t pid, std::string_view field) {
 }
 
 // The median of a few readings of the resident memory, in MB, once the clip has played for a while.
-double PlayingRssMb(const Child& program, int64_t playingSinceMs) {
+double PlayingRssMb(const ChildProcess& program, int64_t playingSinceMs) {
     std::this_thread::sleep_until(std::chrono::system_clock::time_point(
         std::chrono::milliseconds(playingSinceMs) + std::chrono::milliseconds(kPlaying)));
     std::vector<long> readings;
@@ -193,7 +127,7 @@ public:
     // The first start: consent, and the sign-up that stores the token. It also fills the picture cache,
     // as any earlier day of a returning player has.
     void SignUp() {
-        Child app = StartApp();
+        ChildProcess app = StartApp();
         Require(WaitFor([&] { return !Xdo("search --onlyvisible --name Brisko").empty(); }, 60s),
                 "the app's window did not open:\n" + app.Output());
         const std::string window = Xdo("search --onlyvisible --name Brisko getwindowgeometry --shell");
@@ -214,31 +148,31 @@ public:
 
     void Round() {
         {
-            Child bare({Program("bare_window")}, temp_ / "bare.log", Environment());
-            Require(WaitFor([&] { return bare.Said("first_frame_epoch_ms").has_value(); }, 30s),
+            ChildProcess bare({Program("bare_window")}, temp_ / "bare.log", Environment());
+            Require(WaitFor([&] { return Said(bare, "first_frame_epoch_ms").has_value(); }, 30s),
                     "the bare window drew nothing:\n" + bare.Output());
-            bareFirstFrame_.push_back((*bare.Said("first_frame_epoch_ms") - bare.StartedMs()) / 1000);
+            bareFirstFrame_.push_back((*Said(bare, "first_frame_epoch_ms") - StartedMs(bare)) / 1000);
         }
         {
             const std::size_t hubs = Events("GAME_EVENT_BRISKO_HOMEPAGE").size();
             const std::size_t previews = Events("GAME_EVENT_VIDEO_WATCH_START").size();
-            Child app = StartApp();
+            ChildProcess app = StartApp();
             // The next batch of analytics carries them.
             Require(WaitFor([&] { return Events("GAME_EVENT_BRISKO_HOMEPAGE").size() > hubs; }, 60s),
                     "the app did not reach the hub:\n" + app.Output());
             startToHub_.push_back(
-                static_cast<double>(Events("GAME_EVENT_BRISKO_HOMEPAGE")[hubs] - app.StartedMs()) / 1000);
+                static_cast<double>(Events("GAME_EVENT_BRISKO_HOMEPAGE")[hubs] - StartedMs(app)) / 1000);
             Require(WaitFor([&] { return Events("GAME_EVENT_VIDEO_WATCH_START").size() > previews; }, 60s),
                     "the hub played no preview");
             hubRss_.push_back(PlayingRssMb(app, Events("GAME_EVENT_VIDEO_WATCH_START")[previews]));
             webEngine_ = std::max(webEngine_, WebEngineProcesses(app.Pid()));
         }
         {
-            Child bare({Program("bare_window"), "--play", Clip().string()}, temp_ / "bare-playing.log",
-                       Environment());
-            Require(WaitFor([&] { return bare.Said("video_frame_epoch_ms").has_value(); }, 30s),
+            ChildProcess bare({Program("bare_window"), "--play", Clip().string()}, temp_ / "bare-playing.log",
+                              Environment());
+            Require(WaitFor([&] { return Said(bare, "video_frame_epoch_ms").has_value(); }, 30s),
                     "the bare window played nothing:\n" + bare.Output());
-            bareRss_.push_back(PlayingRssMb(bare, static_cast<int64_t>(*bare.Said("video_frame_epoch_ms"))));
+            bareRss_.push_back(PlayingRssMb(bare, static_cast<int64_t>(*Said(bare, "video_frame_epoch_ms"))));
         }
     }
 
@@ -276,14 +210,14 @@ private:
         return {"DISPLAY=" + display_name_, "QT_QPA_PLATFORM=xcb", "TZ=UTC"};
     }
 
-    Child StartApp() const {
-        return Child({Program("brisko"), "--data-dir", (temp_ / "app").string(), "--settings",
-                      (temp_ / "settings.json").string()},
-                     temp_ / "app.log", Environment());
+    ChildProcess StartApp() const {
+        return ChildProcess({Program("brisko"), "--data-dir", (temp_ / "app").string(), "--settings",
+                             (temp_ / "settings.json").string()},
+                            temp_ / "app.log", Environment());
     }
 
     std::string Xdo(const std::string& arguments) const {
-        return Run(fmt::format("DISPLAY={} xdotool {} 2>/dev/null", display_name_, arguments));
+        return CommandOutput(fmt::format("DISPLAY={} xdotool {} 2>/dev/null", display_name_, arguments));
     }
 
     // When each event of that type that the server has been sent was made, in the server's milliseconds.
@@ -312,7 +246,7 @@ private:
 
     TempFolder temp_;
     std::string display_name_;
-    std::optional<Child> display_, server_;
+    std::optional<ChildProcess> display_, server_;
     std::vector<double> startToHub_, bareFirstFrame_, hubRss_, bareRss_;
     int webEngine_ = 0;
 };

@@ -80,8 +80,37 @@ def page_load(bin_folder):
              "ratio ≤ 1.25", ours / peer <= 1.25)]
 
 
-BENCHES = {"analytics": analytics, "bridge": bridge, "file_server": file_server, "install": install,
-           "page_load": page_load}
+def hub(bin_folder):
+    run = google_benchmark("hub_bench", bin_folder)["RestOnTheMineTab"]
+    return [("Mine tab at rest", "% of a core", run["idle_cpu_percent"], None, "", "< 3 %",
+             run["idle_cpu_percent"] < 3)]
+
+
+def feed(bin_folder):
+    run = google_benchmark("feed_bench", bin_folder)["ScrollFeed"]
+    return [
+        ("feed of 1,000 games: nodes", "", run["nodes_1000"], run["nodes_20"], "the same feed of 20",
+         "the same", run["nodes_1000"] == run["nodes_20"]),
+        ("feed of 1,000 games: 99th-percentile frame", "ms", run["p99_frame_ms"], run["p99_frame_ms_20"],
+         "the same feed of 20", "< 4 ms", run["p99_frame_ms"] < 4),
+    ]
+
+
+def start(bin_folder):
+    (hub_s,), (bare_s,), (rss,), (bare_rss,), (engines,) = printed(
+        "start_bench", bin_folder, r"start_to_hub_s: ([\d.]+)", r"bare_first_frame_s: ([\d.]+)",
+        r"hub_preview_rss_mb: ([\d.]+)", r"bare_preview_rss_mb: ([\d.]+)", r"web_engine_processes_at_hub: (\d+)")
+    return [
+        ("process start to the hub, stored token", "s", hub_s, bare_s, "bare window's first frame",
+         "ratio ≤ 3", hub_s / bare_s <= 3),
+        ("memory at the hub, preview playing", "MB", rss, bare_rss, "bare window, same clip", "ratio ≤ 1.5",
+         rss / bare_rss <= 1.5),
+        ("web engine processes at the hub", "", engines, None, "", "0", engines == 0),
+    ]
+
+
+BENCHES = {"analytics": analytics, "bridge": bridge, "feed": feed, "file_server": file_server, "hub": hub,
+           "install": install, "page_load": page_load, "start": start}
 
 
 def number(value):

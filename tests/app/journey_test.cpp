@@ -1,20 +1,18 @@
 // A player's first day and the next start, driven from outside the real programs by mouse and keys,
 // on a display of the test's own so that no other test's window lies over the app's.
 #include <chrono>
-#include <csignal>
 #include <ctime>
 #include <functional>
 #include <iostream>
 #include <optional>
 #include <thread>
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/base/files.h"
 #include "platform/base/json.h"
+#include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace brisko {
@@ -22,68 +20,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A program that runs until it is stopped, its output in a file.
-class Child {
-public:
-    Child(std::vector<std::string> command, const fs::path& output,
-          std::vector<std::string> environment = {}) {
-        pid_ = ::fork();
-        if (pid_ != 0) return;
-        const int file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        ::dup2(file, STDOUT_FILENO);
-        ::dup2(file, STDERR_FILENO);
-        for (const std::string& setting : environment) ::putenv(::strdup(setting.c_str()));
-        std::vector<char*> arguments;
-        for (std::string& argument : command) arguments.push_back(argument.data());
-        arguments.push_back(nullptr);
-        ::execvp(arguments[0], arguments.data());
-        ::_exit(127);
-    }
-    Child(const Child&) = delete;
-    ~Child() {
-        if (pid_ > 0 && !exited_) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    // The exit status after SIGTERM, or -1 when it took longer than half a minute.
-    int Stop() {
-        ::kill(pid_, SIGTERM);
-        for (int tries = 0; tries < 300; ++tries) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                exited_ = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(100ms);
-        }
-        return -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool exited_ = false;
-};
-
-std::string Output(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        ::pclose(pipe);
-    }
-    return output;
-}
-
-// Polls real time: these are other processes.
-bool WaitFor(const std::function<bool()>& done, std::chrono::seconds limit = 90s) {
-    for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
-        if (done()) return true;
-        std::this_thread::sleep_for(200ms);
-    }
-    return done();
-}
+// A step of the journey takes seconds; on a slow machine, under a sanitizer, a good deal longer.
+bool Eventually(const std::function<bool()>& done) { return WaitFor(done, 90s); }
 
 class Journey : public testing::Test {
 protected:
@@ -103,13 +41,13 @@ protected:
     // What the programs said, to tell why a step failed.
     void TearDown() override {
         if (!HasFailure()) return;
-        for (const char* log : {"server.log", "app.log"}) {
-            const std::string text = ReadFile(temp / log).value_or("");
-            std::cerr << "--- the end of " << log << "\n"
+        for (const fs::path& log : {temp / "server.log", AppLog(starts_)}) {
+            const std::string text = ReadFile(log).value_or("");
+            std::cerr << "--- the end of " << log.filename().string() << "\n"
                       << text.substr(text.size() - std::min<size_t>(text.size(), 6000)) << "\n";
         }
-        Output(fmt::format("DISPLAY={} import -window root {}/journey-failure.png 2>/dev/null", display,
-                           fs::temp_directory_path().string()));
+        CommandOutput(fmt::format("DISPLAY={} import -window root {}/journey-failure.png 2>/dev/null",
+                                  display, fs::temp_directory_path().string()));
     }
 
     void StartDisplay() {
@@ -133,11 +71,11 @@ protected:
         app_.emplace(std::vector<std::string>{(ProgramFolder() / "brisko").string(), "--data-dir",
                                               (temp / "app").string(), "--verbose", "--settings",
                                               (temp / "settings.json").string()},
-                     temp / "app.log",
+                     AppLog(++starts_),
                      std::vector<std::string>{"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "TZ=UTC",
                                               "ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0"});
         ASSERT_TRUE(WaitFor([&] { return !Xdo("search --onlyvisible --name Brisko").empty(); }, 60s))
-            << ReadFile(temp / "app.log").value_or("");
+            << ReadFile(AppLog(starts_)).value_or("");
         const std::string window = Xdo("search --onlyvisible --name Brisko getwindowgeometry --shell");
         const auto width = window.find("WIDTH=");
         ASSERT_NE(width, window.npos) << window;
@@ -150,8 +88,10 @@ protected:
         return status;
     }
 
+    fs::path AppLog(int start) const { return temp / fmt::format("app-{}.log", start); }
+
     std::string Xdo(const std::string& arguments) const {
-        return Output(fmt::format("DISPLAY={} xdotool {} 2>/dev/null", display, arguments));
+        return CommandOutput(fmt::format("DISPLAY={} xdotool {} 2>/dev/null", display, arguments));
     }
 
     // At a point of the 720 x 1280 canvas, y pointing down.
@@ -208,8 +148,9 @@ protected:
     TempFolder temp;
 
 private:
-    std::optional<Child> display_, server_, app_;
+    std::optional<ChildProcess> display_, server_, app_;
     double scale_ = 1;
+    int starts_ = 0;
     mutable std::error_code ignored_;
 };
 
@@ -217,13 +158,14 @@ TEST_F(Journey, AFirstDayIsKeptForTheNextStart) {
     ASSERT_NO_FATAL_FAILURE(StartApp());
     // Consent, then the hub.
     ASSERT_TRUE(TapUntil(360, 975, [&] { return Events("GAME_EVENT_FTE_PRIVACY_ACCEPT") == 1; }));
-    ASSERT_TRUE(WaitFor([&] { return Events("GAME_EVENT_BRISKO_HOMEPAGE") == 1; }));
+    ASSERT_TRUE(Eventually([&] { return Events("GAME_EVENT_BRISKO_HOMEPAGE") == 1; }));
 
     // Download the first game of the feed, play it and come back.
     ASSERT_TRUE(TapUntil(638, 505, [&] { return Events("GAME_EVENT_ENTER_GAME") == 1; }));
-    ASSERT_TRUE(WaitFor([&] { return Events("GAME_EVENT_ENTER_GAME_LOADING_PAGE_LOADING_SUCCESS") == 1; }));
+    ASSERT_TRUE(
+        Eventually([&] { return Events("GAME_EVENT_ENTER_GAME_LOADING_PAGE_LOADING_SUCCESS") == 1; }));
     EXPECT_EQ(Events("GAME_EVENT_COPY_SUCCESS_DECOMPRESSION_SUCCESS"), 1);
-    ASSERT_TRUE(WaitFor([&] { return CloudSave("StorageHome").is_object(); }));
+    ASSERT_TRUE(Eventually([&] { return CloudSave("StorageHome").is_object(); }));
     const Json firstBoard = CloudSave("StorageHome")["tiles"];
     for (const char* move : {"Left", "Up", "Right", "Down", "Left", "Up", "Right", "Down"}) {
         Key(move);
@@ -243,7 +185,7 @@ TEST_F(Journey, AFirstDayIsKeptForTheNextStart) {
     ScrollUp(15);
     const int spinCoins = Player()["spinCoins"].get<int>();
     ASSERT_TRUE(TapUntil(360, 565, [&] { return Player()["spins"].size() == 1; }));
-    ASSERT_TRUE(WaitFor([&] { return Events("GAME_EVENT_ROULETTE_WIN") == 1; }));
+    ASSERT_TRUE(Eventually([&] { return Events("GAME_EVENT_ROULETTE_WIN") == 1; }));
     const Json player = Player();
     EXPECT_EQ(player["spinCoins"].get<int>(),
               spinCoins - 1 +
@@ -262,7 +204,7 @@ TEST_F(Journey, AFirstDayIsKeptForTheNextStart) {
     Tap(270, 1101);
     Type("Hello from a new player");
     Tap(603, 1095);
-    ASSERT_TRUE(WaitFor([&] { return Player()["supportChat"].size() == 1; }));
+    ASSERT_TRUE(Eventually([&] { return Player()["supportChat"].size() == 1; }));
     EXPECT_EQ(Player()["supportChat"][0]["Message"], "Hello from a new player");
     Key("Escape");
 
@@ -274,14 +216,15 @@ TEST_F(Journey, AFirstDayIsKeptForTheNextStart) {
 
     // The next start asks nothing again, knows the player and plays the game from the device.
     ASSERT_NO_FATAL_FAILURE(StartApp());
-    ASSERT_TRUE(WaitFor([&] { return Events("GAME_EVENT_BRISKO_HOMEPAGE") == 3; }));
+    ASSERT_TRUE(Eventually([&] { return Events("GAME_EVENT_BRISKO_HOMEPAGE") == 3; }));
     EXPECT_EQ(Events("GAME_EVENT_FTE_PRIVACY_POP"), 1);
     EXPECT_EQ(Player()["id"], kept["id"]);
     EXPECT_EQ(Player()["coins"], kept["coins"]);
     EXPECT_EQ(Player()["signIn"], kept["signIn"]);
     // The first of "My games".
     ASSERT_TRUE(TapUntil(110, 270, [&] { return Events("GAME_EVENT_MYGAME_ENTER_GAME") == 1; }));
-    ASSERT_TRUE(WaitFor([&] { return Events("GAME_EVENT_ENTER_GAME_LOADING_PAGE_LOADING_SUCCESS") == 2; }));
+    ASSERT_TRUE(
+        Eventually([&] { return Events("GAME_EVENT_ENTER_GAME_LOADING_PAGE_LOADING_SUCCESS") == 2; }));
     EXPECT_EQ(Events("GAME_EVENT_COPY_SUCCESS_DECOMPRESSION_SUCCESS"), 1);
     EXPECT_EQ(CloudSave("StorageHome")["tiles"], keptBoard);
     EXPECT_EQ(StopApp(), 0);
