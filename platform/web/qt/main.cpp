@@ -124,6 +124,7 @@ public:
         profile_.setHttpCacheType(QQuickWebEngineProfile::NoCache);
         profile_.setOffTheRecord(false);
         profile_.setUrlRequestInterceptor(this);
+        LoadPage();
     }
 
     std::unique_ptr<WebPage> NewPage(QQuickItem& parent, WebPage::Client& client) override {
@@ -133,6 +134,18 @@ public:
     }
 
 private:
+    // As its types load, the web engine warns of three value types of its own that no page here uses.
+    void LoadPage() {
+        static QtMessageHandler next = nullptr;
+        next = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (next && !text.contains(u"is neither a QObject, nor default- and copy-constructible"))
+                    next(type, context, text);
+            });
+        component_.loadUrl(QUrl("qrc:/web/Page.qml"));
+        qInstallMessageHandler(next);
+    }
+
     void interceptRequest(QWebEngineUrlRequestInfo& request) override {
         if (const QUrl url = request.requestUrl(); url.isLocalFile())
             request.block(!page_ || !page_->GetClient().MayRead(url.toLocalFile().toStdString()));
@@ -140,7 +153,7 @@ private:
 
     QQuickWebEngineProfile profile_;
     QQmlEngine qml_;
-    QQmlComponent component_{&qml_, QUrl("qrc:/web/Page.qml")};
+    QQmlComponent component_{&qml_};
     // The newest page: only one shows at a time.
     QPointer<Page> page_;
 };
