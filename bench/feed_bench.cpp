@@ -1,8 +1,11 @@
 // The home feed scrolled from its top, one step a frame. The targets: as many nodes in the grid
 // with 1,000 games as with 20 (`nodes_1000` equal to `nodes_20`), and under 4 ms of main-thread work in 99 %
 // of frames (`p99_frame_ms`). The games have no covers, so what is measured is the grid and its cards.
+// The 20 games end long before the last frame, so their grid turns back at its ends: every frame of both
+// scrolls, and `p99_frame_ms_20` is a peer for the frames of the long feed rather than for a feed at rest.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 
 #include <benchmark/benchmark.h>
@@ -31,6 +34,12 @@ constexpr int kFrames = 600;
 constexpr float kStep = 40;
 
 Seconds Now() { return std::chrono::steady_clock::now().time_since_epoch(); }
+
+// Down one step a frame, and back up from the end of a grid that is shorter than the fling.
+float PositionAt(int frame, float end) {
+    const float lap = std::fmod(kStep * static_cast<float>(frame), 2 * end);
+    return lap <= end ? lap : 2 * end - lap;
+}
 
 class BenchCanvas : public BaseCanvas {};
 
@@ -84,17 +93,18 @@ Figures Scroll(int games) {
     }
 
     const float end = grid.Content().Height() - grid.Height();
+    if (end <= 0) throw std::runtime_error("the grid does not scroll");
     Figures figures;
     std::vector<Seconds> frames;
     for (int frame = 0; frame <= kFrames; ++frame) {
         const Seconds start = Now();
-        grid.SetContentPosition({0, std::min(kStep * static_cast<float>(frame), end)});
+        grid.SetContentPosition({0, PositionAt(frame, end)});
         Application::ProcessEvents();
         engine.Step();
         frames.push_back(Now() - start);
         figures.mostNodes = std::max(figures.mostNodes, content.Children().size());
     }
-    if (grid.ContentPosition().y < std::min(end, kStep * kFrames) - 1)
+    if (std::abs(grid.ContentPosition().y - PositionAt(kFrames, end)) > 1)
         throw std::runtime_error("the grid did not scroll");
     std::ranges::sort(frames);
     figures.p99Frame = frames[frames.size() * 99 / 100];
