@@ -86,7 +86,8 @@ Figures Scroll(int games) {
     feed.AddComponent<UIWaterfallGroup>().Show(feed, {});
     const ScrollView grid = feed.Find("MainScrollView/Viewport/Content/WaterfallGroup/WaterfallScrollView");
     const Node content = grid.Find("Viewport/Content");
-    for (int frame = 0; frame < 10; ++frame) {
+    // Until the grid has been laid out, which a busy machine may take a while longer for.
+    for (int frame = 0; frame < 10 || (frame < 600 && grid.Content().Height() <= grid.Height()); ++frame) {
         Views::FinishLayout();
         Application::ProcessEvents();
         engine.Step();
