@@ -7,6 +7,7 @@
 #include "analytics/events/bi_manager.h"
 #include "analytics/events/tn_bi.h"
 #include "analytics/wiring.h"
+#include "bench/benchmark_main.h"
 #include "platform/crypto/encoding.h"
 #include "platform/engine/application.h"
 #include "platform/net/reachability.h"
@@ -89,9 +90,4 @@ BENCHMARK(PeerEncodeBackupInTheFrame)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace brisko
 
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const brisko::Application application;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}
+BRISKO_BENCHMARK_MAIN()

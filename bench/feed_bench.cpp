@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/benchmark_main.h"
 #include "framework/ui/canvas/base_canvas.h"
 #include "framework/ui/ui_manager.h"
 #include "gamecentre/catalogue/game_center_module.h"
@@ -128,9 +129,4 @@ BENCHMARK(ScrollFeed)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 }  // namespace
 }  // namespace brisko
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const brisko::Application application;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}
+BRISKO_BENCHMARK_MAIN()

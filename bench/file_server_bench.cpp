@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/benchmark_main.h"
 #include "bench/nginx.h"
 #include "gamehost/fileserver/simple_http_server.h"
 #include "platform/engine/application.h"
@@ -54,9 +55,4 @@ BENCHMARK(ServeSmallFile)->Iterations(kRounds)->UseRealTime()->Unit(benchmark::k
 }  // namespace
 }  // namespace brisko
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const brisko::Application application;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}
+BRISKO_BENCHMARK_MAIN()

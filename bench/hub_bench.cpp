@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include "app/start_scene.h"
+#include "bench/benchmark_main.h"
 #include "framework/ui/ui_manager.h"
 #include "gamecentre/hub/game_center_page_context.h"
 #include "localserver/local_server.h"
@@ -86,9 +87,4 @@ BENCHMARK(RestOnTheMineTab)->Iterations(2)->UseRealTime()->Unit(benchmark::kSeco
 }  // namespace
 }  // namespace brisko
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const brisko::Application application;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}
+BRISKO_BENCHMARK_MAIN()

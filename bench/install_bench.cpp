@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/benchmark_main.h"
 #include "framework/events/notify_manager.h"
 #include "gamehost/launch/game_launcher.h"
 #include "platform/base/json.h"
@@ -144,9 +145,4 @@ BENCHMARK(InstallLargeGame)->Iterations(kRounds)->UseRealTime()->Unit(benchmark:
 }  // namespace
 }  // namespace brisko
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const brisko::Application application;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-}
+BRISKO_BENCHMARK_MAIN()
