@@ -118,7 +118,7 @@ bool GameEntryPageContext::OnNotify(const Notify& notify) {
             OnLandLobby(notify.BodyOr<std::string>());
             break;
         case NotifyTypes::LoadIndexPageError:
-            OnPageError();
+            OnPageError(notify.BodyOr<PageFailure>().beforeLoad);
             break;
         case NotifyTypes::PlayerDiskFullError:
             ShowLaunchError(LaunchError::DiskSpace);
@@ -191,10 +191,11 @@ void GameEntryPageContext::OnLandLobby(const std::string& scheme) {
         pb::BiEventBrisko::GAME_EVENT_ENTER_GAME_LOADING_PAGE_LOADING_SUCCESS, false, scheme);
 }
 
-// The game's files may be what is broken, so the next launch fetches them again.
-void GameEntryPageContext::OnPageError() {
+// A page that failed to load may have broken files, so the next launch fetches them again. One that had
+// loaded, or whose process ended, keeps them.
+void GameEntryPageContext::OnPageError(bool beforeLoad) {
     DestoryExitButtonTimer();
-    if (const H5Manager* host = Hybird::H5(); host && host->CurrGameVersion()) {
+    if (const H5Manager* host = Hybird::H5(); beforeLoad && host && host->CurrGameVersion()) {
         const GameVersionInfo& game = *host->CurrGameVersion();
         ZipWrapper::DeleteGameRes(game.zipName);
         VersionManager::Instance().RefreshGameVersionData(game.id, VersionManager::kDeletedVersion);

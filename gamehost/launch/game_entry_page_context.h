@@ -35,7 +35,7 @@ private:
     void StartExitButtonTimer();
     void DestoryExitButtonTimer();
     void OnLandLobby(const std::string& scheme);
-    void OnPageError();
+    void OnPageError(bool beforeLoad);
 
     Node loadingGroup_;
     Slider loadingSlider_;

@@ -25,6 +25,8 @@ using Event = pb::BiEventBrisko;
 
 // The error code of a catalogue entry that names no page that we may open.
 constexpr int kUnusableEntry = -1;
+// The error code that analytics gets when the page's process has ended.
+constexpr int kPageProcessEnded = -1000;
 
 void Report(Event::GameEventType type, const GameVersionInfo& game, const std::string& data2 = "") {
     TnBI::Instance().SendBriskoGameEvent(type, false, game.scheme, data2);
@@ -76,6 +78,7 @@ void H5Manager::RealLaunch(GameVersionInfo game) {
     Hide();
     game_ = std::move(game);
     pageReady_ = false;
+    pageLoaded_ = false;
     ShowWebView();
     SetScreenOrientation();
     RegisterCallback();
@@ -101,6 +104,7 @@ void H5Manager::LoadIndexPageOnStart() {
     view.pageProgress.Add([](float progress) { FireNotify(NotifyTypes::LoadIndexPageProgress, progress); });
     view.pageFinished.Add(Guard([this](int, const std::string&) { OnPageFinished(); }));
     view.pageError.Add(Guard(std::bind_front(&H5Manager::OnPageErrorReceived, this)));
+    view.pageProcessEnded.Add(Guard([this] { OnPageProcessEnded(); }));
     view.messageReceived.Add(Guard(std::bind_front(&H5Manager::OnJSMessageReceived, this)));
     Report(Event::GAME_EVENT_FTE_LOADING_GAME, *game_);
 
@@ -118,6 +122,7 @@ void H5Manager::ResetWebviewSizeOnStart() {
 }
 
 void H5Manager::OnPageFinished() {
+    pageLoaded_ = true;
     Report(Event::GAME_EVENT_FTE_LOADING_GAME_SUCCESS, *game_);
     SetFlowTimestamp(FlowEnum::LOAD_INDEX_FINISHED, Utils::GetTimeStamp());
     GetWebView()->pageFinished.Clear();
@@ -131,10 +136,17 @@ void H5Manager::OnPageErrorReceived(int code, const std::string& message) {
     DebugUtil::LogError("OnPageErrorReceived : errorCode = {}, msg = {}, scheme = {}", code, message,
                         game_->scheme);
     Report(Event::GAME_EVENT_LOADING_GAME_FAIL, *game_, std::to_string(code));
-    OnWebviewAnyError();
+    // A later load of a page that had loaded, such as the game's own navigation, ends only the visit.
+    OnWebviewAnyError({.beforeLoad = !pageLoaded_});
 }
 
-void H5Manager::OnWebviewAnyError() {
+void H5Manager::OnPageProcessEnded() {
+    DebugUtil::LogError("The page's process of {} has ended", game_->scheme);
+    Report(Event::GAME_EVENT_LOADING_GAME_FAIL, *game_, std::to_string(kPageProcessEnded));
+    OnWebviewAnyError({.beforeLoad = false});
+}
+
+void H5Manager::OnWebviewAnyError(PageFailure failure) {
     FireNotify(NotifyTypes::SetLoadAssetText, LoadAssetText{true, "An error has occurred", true, 1});
     WebView* view = GetWebView();
     if (!view) return;
@@ -144,7 +156,7 @@ void H5Manager::OnWebviewAnyError() {
     view->ClearPageHandlers();
     view->Stop();
     HideWebView();
-    FireNotify(NotifyTypes::LoadIndexPageError);
+    FireNotify(NotifyTypes::LoadIndexPageError, failure);
 }
 
 void H5Manager::RefreshDataOnClose() {

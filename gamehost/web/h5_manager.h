@@ -10,6 +10,13 @@
 
 namespace brisko {
 
+// The body of LoadIndexPageError.
+struct PageFailure {
+    // The page failed to load, so its files may be what is broken. A page that had loaded, or whose
+    // process ended, says nothing about them.
+    bool beforeLoad = true;
+};
+
 class H5Manager : public H5GameManager {
 public:
     // Opens `game` in a new web view. `loaded` gets true once its page has loaded.
@@ -35,11 +42,14 @@ private:
     void ResetWebviewSizeOnStart();
     void OnPageFinished();
     void OnPageErrorReceived(int code, const std::string& message);
-    void OnWebviewAnyError();
+    void OnPageProcessEnded();
+    void OnWebviewAnyError(PageFailure failure);
     void RefreshDataOnClose();
     void DestroyWebView();
 
     std::function<void(bool)> loaded_;
+    // Whether this launch's page has finished loading.
+    bool pageLoaded_ = false;
     // In milliseconds since 1970; 0 while no visit is open.
     int64_t enterTimeStamp_ = 0;
 };

@@ -25,6 +25,9 @@ public:
         virtual void OnProgress(float progress) noexcept = 0;
         // Not for a load that was stopped, refused or replaced.
         virtual void OnLoadEnded(const LoadResult& result) noexcept = 0;
+        // The process that ran the page has ended, as when the system reclaims its memory. That is no
+        // failed load: the page's files are not at fault.
+        virtual void OnProcessEnded() noexcept = 0;
         // The top frame has a new document, whose scripts have not run yet.
         virtual void OnDocument(const std::string& url) noexcept = 0;
         // That top document navigated to `url`, which is none of the web's.

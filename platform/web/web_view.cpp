@@ -118,6 +118,7 @@ void WebView::ClearPageHandlers() {
     pageProgress.Clear();
     pageFinished.Clear();
     pageError.Clear();
+    pageProcessEnded.Clear();
     messageReceived.Clear();
 }
 
@@ -132,6 +133,11 @@ void WebView::OnLoadEnded(const WebPage::LoadResult& result) noexcept {
     }
     document_.clear();
     Contain([&] { pageError(result.errorCode, result.message); });
+}
+
+void WebView::OnProcessEnded() noexcept {
+    document_.clear();
+    Contain([&] { pageProcessEnded(); });
 }
 
 void WebView::OnDocument(const std::string& url) noexcept {

@@ -55,11 +55,13 @@ public:
     Signal<float> pageProgress;
     Signal<int, const std::string&> pageFinished;  // HTTP status, URL
     Signal<int, const std::string&> pageError;     // code, message
+    // The page's process has ended; the view shows nothing until the next load.
+    Signal<> pageProcessEnded;
     // The whole URL, and whether the engine has put its host in lower case on the way.
     Signal<const std::string&, bool> messageReceived;
     // The back button, while the view shows. The view never closes by itself.
     Signal<> backPressed;
-    // Drops the handlers of the three page signals and of `messageReceived`.
+    // Drops the handlers of the four page signals and of `messageReceived`.
     void ClearPageHandlers();
 
 private:
@@ -69,6 +71,7 @@ private:
 
     void OnProgress(float progress) noexcept override;
     void OnLoadEnded(const WebPage::LoadResult& result) noexcept override;
+    void OnProcessEnded() noexcept override;
     void OnDocument(const std::string& url) noexcept override;
     void OnCall(const std::string& documentUrl, const std::string& url) noexcept override;
     void OnNavigationCall(const std::string& initiator, const std::string& url) noexcept override;

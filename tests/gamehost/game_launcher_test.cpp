@@ -3,8 +3,13 @@
 #include "framework/events/notify_manager.h"
 #include "gamehost/catalogue/game_helper.h"
 #include "gamehost/launch/zip_wrapper.h"
+#include "gamehost/web/h5_manager.h"
+#include "gamehost/web/hybird.h"
 #include "platform/crypto/digest.h"
+#include "platform/web/web_view.h"
+#include "session/storage/storage_games.h"
 #include "tests/gamehost/loading_page_test.h"
+#include "tests/support/child_process.h"
 #include "tests/support/file_size_limit.h"
 
 namespace brisko {
@@ -23,6 +28,7 @@ protected:
         const bool ofTheLaunch = notify.type >= StartEnterH5Game && notify.type <= LaunchH5Game;
         if (ofTheLaunch && notify.type != UpdatingProgress) steps.push_back(notify.type);
         if (notify.type == ExitLobby) ++exits;
+        if (notify.type == LandLobby) ++lobbies;
         return false;
     }
 
@@ -69,9 +75,18 @@ protected:
         EXPECT_FALSE(fs::exists(PathsOf(game).zip));
     }
 
+    // The value of `expression` in the game's page, as text.
+    std::string Js(const std::string& expression) {
+        const auto result = std::make_shared<std::optional<WebView::ScriptResult>>();
+        Hybird::H5()->GetWebView()->Evaluate(expression, [result](const auto& given) { *result = given; });
+        EXPECT_TRUE(RunUntil([&] { return result->has_value(); })) << expression;
+        return result->value_or(WebView::ScriptResult{}).data;
+    }
+
     Catalogue* catalogue = nullptr;
     std::vector<NotifyTypes> steps;
     int exits = 0;
+    int lobbies = 0;
 };
 
 TEST_F(GameLauncherTest, DownloadsAndUnpacksANewGameAndThenLaunchesItAtOnce) {
@@ -230,6 +245,57 @@ TEST_F(GameLauncherTest, WhicheverWriteFailsTheLaunchEndsInTheDiskDialogAndTheNe
         fs::remove_all(GamePaths::Root() / blocked);
         EXPECT_EQ(Launch(game), "");
         ExpectInstalled(game);
+    }
+}
+
+// A page that has loaded says nothing about the game's files when it breaks: its process ends, as a phone
+// ends one that takes too much memory, or the game goes to a page that isn't there.
+TEST_F(GameLauncherTest, APageThatBreaksAfterItLoadedLeavesItsGameInstalledAndItsSaveKept) {
+    Hybird::Instance().AddManager<H5Manager>(Hybird::kH5Game);
+    const std::string zip =
+        ReadFile(ProgramFolder() / "../server-resources/console/1_0_0/console.zip").value();
+    server.Put("console/1_0_0/console.zip", zip);
+    const GameVersionInfo game{.id = 4,
+                               .name = "Console",
+                               .scheme = "console",
+                               .version = "1.0.0",
+                               .zipName = "console",
+                               .md5 = crypto::Md5Hex(zip)};
+    catalogue = &Offer(game);
+    const auto play = [&] {
+        const int before = lobbies;
+        Begin(game);
+        return RunUntil([&] { return lobbies > before; });
+    };
+    const std::pair<const char*, Action> breakages[] = {
+        {"its process ends",
+         [] {
+             const std::vector<pid_t> pages = PageProcessesBelow(::getpid());
+             ASSERT_FALSE(pages.empty());
+             for (const pid_t page : pages) ::kill(page, SIGKILL);
+         }},
+        {"it leaves for a missing page", [&] { Js("location.href = 'missing.html'"); }},
+    };
+
+    ASSERT_TRUE(play());
+    for (int level = 0; const auto& [what, breakIt] : breakages) {
+        SCOPED_TRACE(what);
+        const std::string save = fmt::format(R"({{"level":{}}})", ++level);
+        Js("send('uploadstorage?home=" + save + "')");
+        ASSERT_TRUE(
+            RunUntil([&] { return StorageManager::Instance().GetStorage<StorageHome>().Home() == save; }));
+        breakIt();
+        ASSERT_TRUE(RunUntil([] { return static_cast<bool>(InDialog()); }));
+        EXPECT_THAT(DismissDialog(), HasSubstr("An error has occurred"));
+
+        EXPECT_EQ(ZipWrapper::GetGameState(game), ZipState::Unzipped);
+        EXPECT_EQ(VersionManager::Instance().GetGameLocalVersion(game.id), "1.0.0");
+        const size_t requests = server.Requests().size();
+        ASSERT_TRUE(play());
+        EXPECT_EQ(server.Requests().size(), requests);
+        Js("Bridge.ask('getstorage', 'callbackGetStorage')"
+           ".then(answer => window.save = JSON.parse(answer.storage).StorageHome.home)");
+        EXPECT_TRUE(RunUntil([&] { return Js("window.save ?? ''") == save; }));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/robot.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/transform.h"
+#include "tests/support/child_process.h"
 #include "tests/support/engine_test.h"
 
 namespace brisko {
@@ -197,6 +198,15 @@ TEST_F(WebViewTest, OnlyALoadThatFailsIsAPageError) {
     ASSERT_TRUE(Load(At(site, "cut")));
     ASSERT_TRUE(Load(ToFileUrl(temp / "site/missing.html")));
     EXPECT_EQ(errors.size(), 2U);
+
+    // The end of the page's process is told apart.
+    int ended = 0;
+    view->pageProcessEnded.Add([&] { ++ended; });
+    ASSERT_TRUE(Load(At(site, "a/index.html")));
+    for (const pid_t page : PageProcessesBelow(::getpid())) ::kill(page, SIGKILL);
+    ASSERT_TRUE(RunUntil([&] { return ended > 0; }));
+    EXPECT_EQ(errors.size(), 2U);
+    EXPECT_NE(Evaluate("1").resultCode, WebView::ScriptResult::kSuccess);
 }
 
 TEST_F(WebViewTest, AScriptThatThrowsReportsWhy) {

@@ -1,10 +1,13 @@
 // Other programs, run from a test or a bench as a user would run them: the app, its server, a display.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +17,7 @@
 #include <unistd.h>
 
 #include "platform/base/files.h"
+#include "platform/base/text.h"
 
 namespace brisko {
 
@@ -82,6 +86,40 @@ inline std::string CommandOutput(const std::string& command) {
         ::pclose(pipe);
     }
     return output;
+}
+
+// The parent of a process, and its command line with blanks between the arguments; 0 and empty once it
+// has gone.
+inline pid_t ParentOf(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat(std::istreambuf_iterator<char>(file), {});
+    // "pid (name) state ppid ...", where the name may hold blanks and parentheses.
+    const size_t nameEnd = stat.rfind(')');
+    if (nameEnd == stat.npos || nameEnd + 2 >= stat.size()) return 0;
+    const auto fields = Split(stat.substr(nameEnd + 2), ' ');
+    return fields.size() > 1 ? ParseNumber<pid_t>(fields[1]).value_or(0) : 0;
+}
+inline std::string CommandLineOf(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
+    std::string line(std::istreambuf_iterator<char>(file), {});
+    std::ranges::replace(line, '\0', ' ');
+    return line;
+}
+
+// The web engine's page processes below `ancestor`, which has started the engine: their parent is the
+// engine's own process, a child of `ancestor`.
+inline std::vector<pid_t> PageProcessesBelow(pid_t ancestor) {
+    std::vector<pid_t> all;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        if (const auto pid = ParseNumber<pid_t>(entry.path().filename().string())) all.push_back(*pid);
+    }
+    std::vector<pid_t> pages;
+    for (const pid_t pid : all) {
+        if (ParentOf(ParentOf(pid)) == ancestor &&
+            CommandLineOf(pid).find("--type=renderer") != std::string::npos)
+            pages.push_back(pid);
+    }
+    return pages;
 }
 
 // Polls real time, since the work is another process's.

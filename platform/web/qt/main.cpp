@@ -21,7 +21,6 @@ namespace brisko {
 namespace {
 
 constexpr int kAborted = -3;
-constexpr int kRendererEnded = -1000;
 
 std::string Text(const QUrl& url) { return url.toEncoded().toStdString(); }
 
@@ -69,9 +68,7 @@ public:
         return profile_.urlSchemeHandler(scheme.toUtf8());
     }
     Q_INVOKABLE void progressed(int percent) { client_.OnProgress(static_cast<float>(percent) / 100); }
-    Q_INVOKABLE void crashed() {
-        client_.OnLoadEnded({.errorCode = kRendererEnded, .message = "the page's process ended"});
-    }
+    Q_INVOKABLE void crashed() { client_.OnProcessEnded(); }
 
     Q_INVOKABLE void loadChanged(const QWebEngineLoadingInfo& load) {
         using Info = QWebEngineLoadingInfo;
