@@ -144,10 +144,11 @@ void GameLauncher::DownloadH5GameAsset(bool firstTimeLaunch) {
 }
 
 Routine GameLauncher::WaitDownloadH5GameAsset() {
+    // A version that is unpacked and sealed needs no package: only its record was not written.
+    bool isOnDisk = ZipWrapper::GetGameState(*game_) == ZipState::Unzipped;
     // Every version's zip has the same name, so only its checksum tells that this one is the right one.
     std::error_code ignored;
-    bool isOnDisk = false;
-    if (!game_->md5.empty() && fs::exists(paths_.zip, ignored)) {
+    if (!isOnDisk && !game_->md5.empty() && fs::exists(paths_.zip, ignored)) {
         Routine check = CheckMd5(paths_.zip, game_->md5, &isOnDisk);
         co_await check;
     }
@@ -186,6 +187,9 @@ Routine GameLauncher::WaitUnzipH5GameAsset(bool fromDownloadZip) {
     std::error_code error;
     if (!clear.Error()) error = VersionManager::Instance().RefreshUnzipedDLCData(*game_);
 
+    // Only a package that can't be unpacked is deleted here. One that waits behind a record or a marker
+    // that could not be written is as good as it was, and the next launch unpacks it without a download.
+    bool unpackFailed = false;
     if (!error) {
         const FolderJob unzip = ZipWrapper::StartUnZip(paths_.zip, paths_.gameFolder);
         co_await unzip.Done();
@@ -194,6 +198,7 @@ Routine GameLauncher::WaitUnzipH5GameAsset(bool fromDownloadZip) {
             !ZipWrapper::FallbackUnZip(paths_.zip, paths_.gameFolder)) {
             error.clear();
         }
+        unpackFailed = static_cast<bool>(error);
     }
     if (!error) {
         const FolderJob seal = PackageJobs::Seal(paths_);
@@ -203,7 +208,7 @@ Routine GameLauncher::WaitUnzipH5GameAsset(bool fromDownloadZip) {
 
     if (error) {
         std::error_code ignored;
-        fs::remove(paths_.zip, ignored);
+        if (unpackFailed) fs::remove(paths_.zip, ignored);
         FailOnDisk(error);
         Report(fromDownloadZip ? Event::GAME_EVENT_DOWNLOAD_SUCCESS_DECOMPRESSION_FAIL
                                : Event::GAME_EVENT_COPY_SUCCESS_DECOMPRESSION_FAIL,

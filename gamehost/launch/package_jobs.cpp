@@ -59,13 +59,14 @@ FolderJob ClearVersions(const GamePaths& paths) {
 
 FolderJob Seal(const GamePaths& paths) {
     return FolderJob(paths.gameFolder, [paths](std::stop_token) {
+        std::error_code ignored;
         if (!fs::is_directory(fs::symlink_status(paths.versionFolder))) {
+            fs::remove(paths.zip, ignored);
             throw fs::filesystem_error("the package holds no folder of its version", paths.versionFolder,
                                        std::make_error_code(std::errc::no_such_file_or_directory));
         }
         if (const auto error = AppendToFile(paths.marker, {}))
             throw fs::filesystem_error("can't write the marker", paths.marker, error);
-        std::error_code ignored;
         fs::remove(paths.zip, ignored);
     });
 }

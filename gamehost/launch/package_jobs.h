@@ -15,7 +15,8 @@ FolderJob CopyFromPackage(const GamePaths& paths, std::shared_ptr<std::atomic<fl
 // Leaves the game folder in place and without any version folder.
 FolderJob ClearVersions(const GamePaths& paths);
 
-// Writes the marker and deletes the zip.
+// Writes the marker and deletes the zip. A zip that holds no folder of its version is deleted as well;
+// when only the marker can't be written, the zip stays.
 FolderJob Seal(const GamePaths& paths);
 
 }  // namespace brisko::PackageJobs

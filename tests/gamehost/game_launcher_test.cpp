@@ -299,6 +299,28 @@ TEST_F(GameLauncherTest, APageThatBreaksAfterItLoadedLeavesItsGameInstalledAndIt
     }
 }
 
+// The package was good: only the record of it could not be written. The next run, with room, needs no
+// download.
+TEST_F(GameLauncherTest, ARecordThatCantBeWrittenKeepsTheVerifiedZipAndTheSealedInstall) {
+    const GameVersionInfo game = Publish("1.0.0");
+    for (const char* blocked : {"dlc.txt", "gamelist.txt"}) {
+        SCOPED_TRACE(blocked);
+        VersionManager::Instance().ResetLocalGameVersion();
+        fs::remove_all(GamePaths::Root());
+        Write(fs::path(blocked) / "inside", "");
+        EXPECT_THAT(Launch(game), HasSubstr("disk space"));
+
+        fs::remove_all(GamePaths::Root() / blocked);
+        RestartOnLoadingPage();
+        NotifyManager::Instance().Register(*this);
+        catalogue = &Offer(game);
+        const size_t requests = server.Requests().size();
+        EXPECT_EQ(Launch(game), "");
+        ExpectInstalled(game);
+        EXPECT_EQ(server.Requests().size(), requests);
+    }
+}
+
 TEST_F(GameLauncherTest, AFailedCopyEndsInTheDiskDialogAndLeavesNoZip) {
     const GameVersionInfo game = Ship("");
     EXPECT_THAT(Launch(game), HasSubstr("disk space"));

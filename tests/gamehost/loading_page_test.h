@@ -10,11 +10,14 @@ namespace brisko {
 
 class LoadingPageTest : public InstallTest, public UiTest {
 protected:
-    LoadingPageTest() {
-        StorageManager::Instance().Init();
-        const Node page = canvas.Find("Pages/UIGameEntry");
-        page.SetActive(true);
-        Ui().ShowPage(std::make_shared<GameEntryPageContext>(page));
+    LoadingPageTest() { ShowLoadingPage(); }
+
+    // Ends the run in good order, and starts the next one up to its loading page.
+    void RestartOnLoadingPage() {
+        Restart();
+        OpenWindow();
+        LoadStartScene();
+        ShowLoadingPage();
     }
 
     Node InLaunch(const std::string& path) const {
@@ -28,6 +31,14 @@ protected:
         const std::string text = TextOf(InDialog().FindDeep("DescText"));
         Click(InDialog("Dialog/Content/SingleButton/Btn"));
         return text;
+    }
+
+private:
+    void ShowLoadingPage() {
+        StorageManager::Instance().Init();
+        const Node page = canvas.Find("Pages/UIGameEntry");
+        page.SetActive(true);
+        Ui().ShowPage(std::make_shared<GameEntryPageContext>(page));
     }
 };
 
