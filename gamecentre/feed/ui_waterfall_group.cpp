@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analytics/events/tn_bi.h"
+#include "analytics/events/report.h"
 #include "framework/data/game_data.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/widgets/custom_scroll_rect.h"
@@ -30,13 +30,9 @@ constexpr float kRestingSpeed = 0.1f, kTappingSpeed = 0.2f;
 // Shares of the scrolling range.
 constexpr float kEndZone = 0.05f, kNotableScroll = 0.03f;
 
-void Report(TnBI::GameEventType event, const std::string& scheme = {}, bool isAuto = false) {
-    TnBI::Instance().SendBriskoGameEvent(event, isAuto, scheme);
-}
-
 void PlayGame(const GameVersionInfo& game) {
     GameHelper::LaunchH5Game(game);
-    Report(Event::GAME_EVENT_ENTER_GAME, game.scheme);
+    Report(Event::GAME_EVENT_ENTER_GAME, {game.scheme});
 }
 
 void OnClickMyGame(const GameVersionInfo& game) {
@@ -130,7 +126,7 @@ void UIWaterfallGroup::OnGetItemByIndex(const Transform& item, int index) {
     const GameVersionInfo& game = sortedGameList_[index - 1];
     item.GetOrAddComponent<UIWaterfallCell>().Init(
         game, Guard([this](const GameVersionInfo& tapped) { OnClickVideoGame(tapped); }));
-    Report(Event::GAME_EVENT_VIDEO_EXPOSURE, game.scheme, true);
+    Report(Event::GAME_EVENT_VIDEO_EXPOSURE, {.data1 = game.scheme, .isAuto = true});
 }
 
 void UIWaterfallGroup::InitMyGames() {
@@ -150,7 +146,7 @@ void UIWaterfallGroup::OnClickMoreGames() {
 
 void UIWaterfallGroup::OnClickVideoGame(const GameVersionInfo& game) {
     if (scrollRect_->IsMoving(kTappingSpeed)) return;
-    Report(Event::GAME_EVENT_PLAY_ENTER_VIDEO, game.scheme);
+    Report(Event::GAME_EVENT_PLAY_ENTER_VIDEO, {game.scheme});
     PlayGame(game);
 }
 
@@ -210,14 +206,14 @@ void UIWaterfallGroup::BeginViewing() {
     const auto* card = PlayVideoItem();
     if (!card) return;
     videoStartTime_ = Time::Now();
-    Report(Event::GAME_EVENT_VIDEO_WATCH_START, card->Game().scheme, true);
+    Report(Event::GAME_EVENT_VIDEO_WATCH_START, {.data1 = card->Game().scheme, .isAuto = true});
 }
 
 void UIWaterfallGroup::CheckVideoOver() {
     if (videoStartTime_ < 0) return;
     const double durationMs = WaterfallHelper::MediaPlayer().DurationMs();
     if (durationMs <= 0 || (Time::Now() - videoStartTime_) * 1000 <= durationMs) return;
-    Report(Event::GAME_EVENT_VIDEO_WATCH_END, PlayVideoItem()->Game().scheme, true);
+    Report(Event::GAME_EVENT_VIDEO_WATCH_END, {.data1 = PlayVideoItem()->Game().scheme, .isAuto = true});
     BeginViewing();
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "analytics/events/tn_bi.h"
+#include "analytics/events/report.h"
 #include "framework/core/debug_util.h"
 #include "framework/images/atlas_manager.h"
 #include "framework/ui/dialogs/general_dialog_context.h"
@@ -50,8 +50,6 @@ constexpr std::string_view kAvatar = "Root/MineGroup/PlayerGroup/AvatarGroup/Ava
 constexpr std::string_view kEntries = "Root/MineGroup/Scroll View/Viewport/Content";
 constexpr std::string_view kReminder = "AboutGameSetType/ContactUsButton/Reminder";
 constexpr uint64_t kFirstPlayerNumber = 10000;
-
-void Report(TnBI::GameEventType event) { TnBI::Instance().SendBriskoGameEvent(event); }
 
 template <class Page>
 void OpenPage() {

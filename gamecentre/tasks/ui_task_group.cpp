@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analytics/events/tn_bi.h"
+#include "analytics/events/report.h"
 #include "framework/events/notify_manager.h"
 #include "framework/images/atlas_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -36,10 +36,6 @@ struct Current {
 };
 
 Current& Shared() { return Engine::Current().Slot<Current>(); }
-
-void Report(TnBI::GameEventType event, const std::string& data1 = {}) {
-    TnBI::Instance().SendBriskoGameEvent(event, false, data1);
-}
 
 // Every button at and below `node`, hidden ones too.
 void CollectButtons(const Node& node, std::vector<Button>& buttons) {
@@ -150,7 +146,7 @@ void UITaskGroup::OnClickSignIn() {
 
 void UITaskGroup::OnClickVip() {
     VipPageContext::Open();
-    Report(Event::GAME_EVENT_PLAY_ENTER_VIP, VipModule::Instance().IsVip() ? "0" : "1");
+    Report(Event::GAME_EVENT_PLAY_ENTER_VIP, {VipModule::Instance().IsVip() ? "0" : "1"});
 }
 
 void UITaskGroup::OnClickMoreBriskocoin() {

@@ -1,6 +1,6 @@
 #include "gamehost/download/downloading_task.h"
 
-#include "analytics/events/bi_manager.h"
+#include "analytics/events/report.h"
 #include "framework/core/debug_util.h"
 #include "platform/base/append_to_file.h"
 #include "platform/base/text.h"
@@ -13,16 +13,16 @@ using Event = pb::BiEventCommon;
 // Without one, a server that accepts the connection and stays silent would hold a slot for good.
 constexpr double kHeadTimeout = 20;
 
-void Report(Event::CommonGameEventType type, const DownloadInfo& info, int64_t size = 0) {
-    BIManager::Instance().SendCommonGameEvent(
-        type, {info.fileName, std::to_string(size), std::to_string(info.retry)});
+// The values of a download's events: the file, its size when it is known, and the attempt.
+BIManager::Texts Values(const DownloadInfo& info, int64_t size = 0) {
+    return {info.fileName, std::to_string(size), std::to_string(info.retry)};
 }
 
 void ReportHeadOutcome(const HttpResponse& response, const DownloadInfo& info) {
     if (response.state == HttpState::TimedOut || response.state == HttpState::ConnectionTimedOut) {
-        Report(Event::COMMON_GAME_EVENT_TYPE_HEAD_FILE_TIMEOUT, info);
+        Report(Event::COMMON_GAME_EVENT_TYPE_HEAD_FILE_TIMEOUT, Values(info));
     } else if (!response.IsFinished() || response.status < 200 || response.status > 399) {
-        Report(Event::COMMON_GAME_EVENT_TYPE_HEAD_FILE_FAILURE, info);
+        Report(Event::COMMON_GAME_EVENT_TYPE_HEAD_FILE_FAILURE, Values(info));
     }
 }
 
@@ -40,14 +40,14 @@ void DownloadingTask::Start() {
     }
 
     DebugUtil::Log("Start Download:{0}", info_->url);
-    Report(Event::COMMON_GAME_EVENT_TYPE_HEAD_FILE_START, *info_);
+    Report(Event::COMMON_GAME_EVENT_TYPE_HEAD_FILE_START, Values(*info_));
     headRequest_ = HttpClient::Instance().Send(
         {.method = "HEAD", .url = info_->url, .timeout = kHeadTimeout},
         Guard([this](const HttpResponse& response) { OnHeadResponse(response); }));
 }
 
 void DownloadingTask::Abort() {
-    Report(Event::COMMON_GAME_EVENT_TYPE_HEAD_FILE_ABORT, *info_);
+    Report(Event::COMMON_GAME_EVENT_TYPE_HEAD_FILE_ABORT, Values(*info_));
     DebugUtil::Log("Cancelled Task :{0}", info_->fileName);
     CancelCallbacks();
     headRequest_.Abort();
@@ -86,7 +86,7 @@ void DownloadingTask::OnHeadResponse(const HttpResponse& response) {
 
     info_->downloadSize = *size;
     DebugUtil::Log("Will download {0} bytes for  '{1}', md5:{2}", *size, info_->fileName, info_->fileMd5);
-    Report(Event::COMMON_GAME_EVENT_TYPE_HEAD_FILE_SUCCESS, *info_, *size);
+    Report(Event::COMMON_GAME_EVENT_TYPE_HEAD_FILE_SUCCESS, Values(*info_, *size));
     downloader_.emplace(info_, std::move(done_)).StartDownload();
 }
 

@@ -1,6 +1,6 @@
 #include "gamehost/launch/game_launcher.h"
 
-#include "analytics/events/tn_bi.h"
+#include "analytics/events/report.h"
 #include "framework/core/debug_util.h"
 #include "framework/events/notify_manager.h"
 #include "framework/scheduling/application_manager.h"
@@ -24,10 +24,6 @@ using Event = pb::BiEventBrisko;
 
 constexpr double kCopyReportSeconds = 0.1;
 constexpr int kDownloadReportFrames = 10;
-
-void Report(Event::GameEventType event, const GameVersionInfo& game) {
-    TnBI::Instance().SendBriskoGameEvent(event, false, game.scheme);
-}
 
 std::string PackageUrl(const GameVersionInfo& game) {
     return fmt::format("{}{}/{}/{}.zip", ConfigurationController::Instance().ResServerURL(),
@@ -53,7 +49,7 @@ void GameLauncher::PreLaunchH5Game(GameVersionInfo game, std::string source, boo
     if (!FetchedGameList() && !allowOfflineEnter) {
         ShowLaunchError(LaunchError::Connection);
         if (catalogue) catalogue->RequestGameList();
-        Report(Event::GAME_EVENT_ENTER_GAME_PULL_LIST_NO, game);
+        Report(Event::GAME_EVENT_ENTER_GAME_PULL_LIST_NO, {game.scheme});
         return;
     }
     const auto paths = GamePaths::Of(game);
@@ -65,7 +61,7 @@ void GameLauncher::PreLaunchH5Game(GameVersionInfo game, std::string source, boo
 
     if (catalogue) catalogue->RequestH5GameRecommendList(game.scheme);
     FireNotify(NotifyTypes::StartEnterH5Game);
-    Report(Event::GAME_EVENT_ENTER_GAME_PULL_LIST_YES, game);
+    Report(Event::GAME_EVENT_ENTER_GAME_PULL_LIST_YES, {game.scheme});
     game_ = game;
     source_ = std::move(source);
     paths_ = *paths;
@@ -77,14 +73,14 @@ void GameLauncher::PreLaunchH5Game(GameVersionInfo game, std::string source, boo
     switch (need) {
         case EH5GameVersionResult::NO_NEED_UPDATE:
             LaunchH5Game();
-            Report(Event::GAME_EVENT_ENTER_GAME_LOADING, game);
+            Report(Event::GAME_EVENT_ENTER_GAME_LOADING, {game.scheme});
             break;
         case EH5GameVersionResult::FIRST_TIME_UNZIP:
             CopyZipFromPackage();
             return;
         case EH5GameVersionResult::FIRST_TIME_STARTING:
             DownloadH5GameAsset(true);
-            Report(Event::GAME_EVENT_ENTER_GAME_FIRST_LOADING, game);
+            Report(Event::GAME_EVENT_ENTER_GAME_FIRST_LOADING, {game.scheme});
             break;
         case EH5GameVersionResult::UPDATE_ASSETS:
             DownloadH5GameAsset(false);
@@ -98,7 +94,7 @@ void GameLauncher::ExitLaunchingH5Game() {
     if (game_ && step_ != Step::Unzipping) {
         Report(step_ == Step::Downloading ? Event::GAME_EVENT_ENTER_GAME_FIRST_LOADING_QUIT
                                           : Event::GAME_EVENT_ENTER_GAME_LOADING_QUIT,
-               *game_);
+               {game_->scheme});
     }
     EndStep();
     GameHelper::BackToGameCenter();
@@ -130,10 +126,10 @@ Routine GameLauncher::WaitCopyZipFromPackage() {
 
     if (copy.Error()) {
         FailOnDisk(copy.Error());
-        Report(Event::GAME_EVENT_PULL_LIST_COPY_FAIL, *game_);
+        Report(Event::GAME_EVENT_PULL_LIST_COPY_FAIL, {game_->scheme});
         co_return;
     }
-    Report(Event::GAME_EVENT_PULL_LIST_COPY_SUCCESS, *game_);
+    Report(Event::GAME_EVENT_PULL_LIST_COPY_SUCCESS, {game_->scheme});
     UnzipH5Game(false);
     FireNotify(NotifyTypes::PreStartH5Game, false);
 }
@@ -166,10 +162,10 @@ Routine GameLauncher::WaitDownloadH5GameAsset() {
 
 void GameLauncher::DownloadH5GameAssetFinished(DownloadResult result, std::error_code diskError) {
     if (result == DownloadResult::Success) {
-        Report(Event::GAME_EVENT_PULL_LIST_DOWNLOAD_SUCCESS, *game_);
+        Report(Event::GAME_EVENT_PULL_LIST_DOWNLOAD_SUCCESS, {game_->scheme});
         return UnzipH5Game(true);
     }
-    Report(Event::GAME_EVENT_PULL_LIST_DOWNLOAD_FAIL, *game_);
+    Report(Event::GAME_EVENT_PULL_LIST_DOWNLOAD_FAIL, {game_->scheme});
     if (diskError) return FailOnDisk(diskError);
     EndStep();
     ShowLaunchError(LaunchError::Connection);
@@ -212,13 +208,13 @@ Routine GameLauncher::WaitUnzipH5GameAsset(bool fromDownloadZip) {
         FailOnDisk(error);
         Report(fromDownloadZip ? Event::GAME_EVENT_DOWNLOAD_SUCCESS_DECOMPRESSION_FAIL
                                : Event::GAME_EVENT_COPY_SUCCESS_DECOMPRESSION_FAIL,
-               *game_);
+               {game_->scheme});
         co_return;
     }
     UnzipH5GameAssetFinished();
     Report(fromDownloadZip ? Event::GAME_EVENT_DOWNLOAD_SUCCESS_DECOMPRESSION_SUCCESS
                            : Event::GAME_EVENT_COPY_SUCCESS_DECOMPRESSION_SUCCESS,
-           *game_);
+           {game_->scheme});
 }
 
 void GameLauncher::UnzipH5GameAssetFinished() {

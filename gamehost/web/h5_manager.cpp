@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analytics/events/tn_bi.h"
+#include "analytics/events/report.h"
 #include "framework/core/debug_util.h"
 #include "framework/data/game_data.h"
 #include "framework/events/notify_manager.h"
@@ -27,10 +27,6 @@ using Event = pb::BiEventBrisko;
 constexpr int kUnusableEntry = -1;
 // The error code that analytics gets when the page's process has ended.
 constexpr int kPageProcessEnded = -1000;
-
-void Report(Event::GameEventType type, const GameVersionInfo& game, const std::string& data2 = "") {
-    TnBI::Instance().SendBriskoGameEvent(type, false, game.scheme, data2);
-}
 
 std::optional<std::string> PageAddress(const GameVersionInfo& game) {
     if (!game.url.empty()) {
@@ -106,7 +102,7 @@ void H5Manager::LoadIndexPageOnStart() {
     view.pageError.Add(Guard(std::bind_front(&H5Manager::OnPageErrorReceived, this)));
     view.pageProcessEnded.Add(Guard([this] { OnPageProcessEnded(); }));
     view.messageReceived.Add(Guard(std::bind_front(&H5Manager::OnJSMessageReceived, this)));
-    Report(Event::GAME_EVENT_FTE_LOADING_GAME, *game_);
+    Report(Event::GAME_EVENT_FTE_LOADING_GAME, {game_->scheme});
 
     const auto address = PageAddress(*game_);
     if (!address || !WebView::IsCustomScheme(game_->scheme))
@@ -123,26 +119,26 @@ void H5Manager::ResetWebviewSizeOnStart() {
 
 void H5Manager::OnPageFinished() {
     pageLoaded_ = true;
-    Report(Event::GAME_EVENT_FTE_LOADING_GAME_SUCCESS, *game_);
+    Report(Event::GAME_EVENT_FTE_LOADING_GAME_SUCCESS, {game_->scheme});
     SetFlowTimestamp(FlowEnum::LOAD_INDEX_FINISHED, Utils::GetTimeStamp());
     GetWebView()->pageFinished.Clear();
     GetWebView()->pageProgress.Clear();
     if (const auto loaded = loaded_) loaded(true);
     FireNotify(NotifyTypes::LoadIndexPageSuccess);
-    Report(Event::GAME_EVENT_ENTER_GAME_LOADING_PAGE, *game_);
+    Report(Event::GAME_EVENT_ENTER_GAME_LOADING_PAGE, {game_->scheme});
 }
 
 void H5Manager::OnPageErrorReceived(int code, const std::string& message) {
     DebugUtil::LogError("OnPageErrorReceived : errorCode = {}, msg = {}, scheme = {}", code, message,
                         game_->scheme);
-    Report(Event::GAME_EVENT_LOADING_GAME_FAIL, *game_, std::to_string(code));
+    Report(Event::GAME_EVENT_LOADING_GAME_FAIL, {game_->scheme, std::to_string(code)});
     // A later load of a page that had loaded, such as the game's own navigation, ends only the visit.
     OnWebviewAnyError({.beforeLoad = !pageLoaded_});
 }
 
 void H5Manager::OnPageProcessEnded() {
     DebugUtil::LogError("The page's process of {} has ended", game_->scheme);
-    Report(Event::GAME_EVENT_LOADING_GAME_FAIL, *game_, std::to_string(kPageProcessEnded));
+    Report(Event::GAME_EVENT_LOADING_GAME_FAIL, {game_->scheme, std::to_string(kPageProcessEnded)});
     OnWebviewAnyError({.beforeLoad = false});
 }
 
@@ -166,8 +162,8 @@ void H5Manager::RefreshDataOnClose() {
             std::max<int64_t>(0, Utils::GetTimeStamp() - std::exchange(enterTimeStamp_, 0)) / 1000;
         auto& playTimes = StorageManager::Instance().GetStorage<StorageBrisko>().PlayTimeTotalSecondsDict;
         playTimes.Set(game_->scheme, playTimes.GetOr(game_->scheme) + seconds);
-        TnBI::Instance().SendBriskoGameEvent(Event::GAME_EVENT_GAME_QUIT_CONFIRM, true, game_->scheme,
-                                             std::to_string(seconds));
+        Report(Event::GAME_EVENT_GAME_QUIT_CONFIRM,
+               {.data1 = game_->scheme, .data2 = std::to_string(seconds), .isAuto = true});
     }
     if (WebView* view = GetWebView()) view->ClearPageHandlers();
     UnregisterAllCallback();
