@@ -107,7 +107,11 @@ void H5GameManager::UnregisterWebViewCallback(const std::string& path, Handlers:
 
 void H5GameManager::OnJSMessageReceived(const std::string& url, bool pathLowered) {
     auto message = BridgeMessage::Parse(url);
-    if (!message) return DebugUtil::LogError(kNoCallback, "");
+    // The call's own text stays out of the log, since it may carry a save.
+    if (!message) {
+        return DebugUtil::LogError("[WebViewBridge] Can't read a call of {}: it names no command",
+                                   game_ ? game_->scheme : "");
+    }
     const auto command = std::ranges::find_if(commands_, [&](const auto& entry) {
         return pathLowered ? EqualsIgnoreCase(entry.first, message->Path) : entry.first == message->Path;
     });

@@ -73,6 +73,8 @@ TEST_F(H5ManagerTest, ReportsALoadOnceAndMatchesCommandsExactlyUnlessTheEngineLo
 
     EXPECT_THAT(Send("ServerTime"), IsEmpty());
     EXPECT_TRUE(Logged("No callback named ServerTime is registered!"));
+    EXPECT_THAT(Send(""), IsEmpty());
+    EXPECT_TRUE(Logged("Can't read a call of console: it names no command"));
     Js("element(document.body, 'iframe').src = 'console://requestTimestamp?flow=Frame'");
     ASSERT_TRUE(RunUntilJs("received.length == 1"));
 
