@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/core/manager.h"
 #include "protocol/messages.h"
@@ -34,8 +35,8 @@ public:
     void Init();
     bool Inited() const { return inited_; }
 
-    // By the best method there is; at once with a live token. When the player cancels a social sign-in,
-    // only `cancelCallback` runs.
+    // By the best method there is; at once with a live token. While a relogin is open, its outcome once its
+    // cloud save is settled. When the player cancels a social sign-in, only `cancelCallback` runs.
     void Login(Callback callback, Action cancelCallback = {});
     void Login(pb::CLogin request, Callback callback);
     void LoginWithDeviceId(const std::string& deviceId, Callback callback);
@@ -87,6 +88,7 @@ private:
     void InitImmediately() override { Init(); }
     void OnFrame() override;
 
+    void StartRelogin();
     bool ReauthorizeIfAsked(const Callback& callback);
     void UpdateCommonFromLogin();
     void SignIn(SocialLoginManager& service, const char* noUserMessage, UserCallback callback,
@@ -101,6 +103,8 @@ private:
     std::string token_;
     std::string refreshToken_;
     std::string lastErrorMessage_;
+    bool reloginOpen_ = false;
+    std::vector<Callback> reloginWaiters_;
     double autoLoginTimer_ = 0;
     double refreshActiveTimer_ = 0;
 };
