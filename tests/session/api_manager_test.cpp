@@ -221,7 +221,7 @@ TEST_F(Requests, AHeartbeatWithoutATimeStampLeavesTheServerClockAlone) {
     server.Inject(
         {.route = "CHeartBeat", .kind = Fault::Error, .value = 0, .body = Encode(pb::SHeartBeat())});
     Api().HeartBeat();
-    RunUntilIdle();
+    ASSERT_TRUE(RunUntil([] { return Api().PendingCount() == 0; }, 0));
     ASSERT_EQ(server.Requests("CHeartBeat").back().code, 0);
     EXPECT_EQ(Api().GetServerTime(), static_cast<uint64_t>(server.Time()));
 }
