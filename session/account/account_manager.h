@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/manager.h"
@@ -15,6 +16,7 @@
 namespace CorvaneSDK::Network::API::Protocol {
 class CLogin;
 class SLogin;
+enum ErrorCode : int;
 }  // namespace CorvaneSDK::Network::API::Protocol
 
 namespace brisko {
@@ -94,6 +96,10 @@ private:
     void SignIn(SocialLoginManager& service, const char* noUserMessage, UserCallback callback,
                 Action cancelCallback);
     Adaptix::UserLoginCallback SignInHandler(UserCallback callback, Action cancelCallback);
+    template <class Reply>
+    void BindWithServer(const pb::Message& request, std::string_view account, pb::ErrorCode boundElsewhere,
+                        std::function<void(const Reply&)> record, std::function<void(Callback)> loginAsOwner,
+                        Callback callback);
     Callback LeavePlayer(Callback callback);
 
     bool inited_ = false;
