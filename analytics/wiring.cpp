@@ -31,6 +31,12 @@ class SessionAnalytics final : public ISessionAnalytics {
     void SendException(const std::exception& error, std::string_view protocol) override {
         BIManager::Instance().SendException(error, 0, protocol);
     }
+    void SendErrorEvent(const std::string& type, const std::string& message) override {
+        pb::BiEventCommon::ErrorEvent event;
+        event.set_errno_(type);
+        event.set_errmsg(message);
+        BIManager::Instance().SendErrorEvent(std::move(event));
+    }
 };
 
 class SessionConfiguration final : public ISessionConfiguration {

@@ -24,6 +24,8 @@ public:
     virtual void SendCommonEvent(int type, const std::map<std::string, std::string>& extras) = 0;
     // `protocol` names the request or push type.
     virtual void SendException(const std::exception& error, std::string_view protocol) = 0;
+    // A failure that is no exception and belongs to no request, so it makes no crash report.
+    virtual void SendErrorEvent(const std::string& type, const std::string& message) = 0;
 };
 
 // The A/B group and the configuration hub. Plugged by analytics.

@@ -32,6 +32,10 @@ inline void ReportException(const std::exception& error, std::string_view protoc
     TellPort<ISessionAnalytics>([&](auto& analytics) { analytics.SendException(error, protocol); });
 }
 
+inline void ReportError(const std::string& type, const std::string& message) {
+    TellPort<ISessionAnalytics>([&](auto& analytics) { analytics.SendErrorEvent(type, message); });
+}
+
 // False when a listener threw.
 template <class Event>
 bool RaiseEvent(const auto&... data) {

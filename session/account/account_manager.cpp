@@ -78,14 +78,23 @@ void AccountManager::Init() {
 
 void AccountManager::OnFrame() {
     AutoLogin();
-    if (loginStatus_ == LoginStatus::TOKEN_EXPIRED)
-        Relogin(refreshToken_, [](bool result) { DebugUtil::Log("relogin result = {0}", result); });
+    if (loginStatus_ == LoginStatus::TOKEN_EXPIRED) StartRelogin();
 
     refreshActiveTimer_ += Time::Delta();
     if (refreshActiveTimer_ > kRefreshActiveInterval) {
         refreshActiveTimer_ = 0;
         RefreshActiveDays();
     }
+}
+
+// Open until its cloud save is settled; whoever asks to log in meanwhile hears its outcome.
+void AccountManager::StartRelogin() {
+    reloginOpen_ = true;
+    Relogin(refreshToken_, Guard([this](bool result) {
+                DebugUtil::Log("relogin result = {0}", result);
+                reloginOpen_ = false;
+                for (const Callback& waiting : std::exchange(reloginWaiters_, {})) Answer(waiting, result);
+            }));
 }
 
 void AccountManager::AutoLogin() {
@@ -113,7 +122,9 @@ void AccountManager::Login(Callback callback, Action cancelCallback) {
         };
     };
 
-    if (HasLogin()) {
+    if (reloginOpen_) {
+        reloginWaiters_.push_back(report);
+    } else if (HasLogin()) {
         if (!ReauthorizeIfAsked(report)) report(true);
         TellConfigurationHub();
     } else if (HasBindFacebook()) {

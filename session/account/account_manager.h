@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/core/manager.h"
 #include "protocol/messages.h"
@@ -14,6 +16,7 @@
 namespace CorvaneSDK::Network::API::Protocol {
 class CLogin;
 class SLogin;
+enum ErrorCode : int;
 }  // namespace CorvaneSDK::Network::API::Protocol
 
 namespace brisko {
@@ -34,8 +37,8 @@ public:
     void Init();
     bool Inited() const { return inited_; }
 
-    // By the best method there is; at once with a live token. When the player cancels a social sign-in,
-    // only `cancelCallback` runs.
+    // By the best method there is; at once with a live token. While a relogin is open, its outcome once its
+    // cloud save is settled. When the player cancels a social sign-in, only `cancelCallback` runs.
     void Login(Callback callback, Action cancelCallback = {});
     void Login(pb::CLogin request, Callback callback);
     void LoginWithDeviceId(const std::string& deviceId, Callback callback);
@@ -87,11 +90,16 @@ private:
     void InitImmediately() override { Init(); }
     void OnFrame() override;
 
+    void StartRelogin();
     bool ReauthorizeIfAsked(const Callback& callback);
     void UpdateCommonFromLogin();
     void SignIn(SocialLoginManager& service, const char* noUserMessage, UserCallback callback,
                 Action cancelCallback);
     Adaptix::UserLoginCallback SignInHandler(UserCallback callback, Action cancelCallback);
+    template <class Reply>
+    void BindWithServer(const pb::Message& request, std::string_view account, pb::ErrorCode boundElsewhere,
+                        std::function<void(const Reply&)> record, std::function<void(Callback)> loginAsOwner,
+                        Callback callback);
     Callback LeavePlayer(Callback callback);
 
     bool inited_ = false;
@@ -101,6 +109,8 @@ private:
     std::string token_;
     std::string refreshToken_;
     std::string lastErrorMessage_;
+    bool reloginOpen_ = false;
+    std::vector<Callback> reloginWaiters_;
     double autoLoginTimer_ = 0;
     double refreshActiveTimer_ = 0;
 };

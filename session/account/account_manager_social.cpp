@@ -113,23 +113,37 @@ void AccountManager::BindApple(Callback callback, Action cancelCallback) {
     GetAppleToken(onToken, std::move(cancelCallback));
 }
 
-void AccountManager::BindFacebookWithServer(const std::string& facebookToken, Callback callback) {
-    pb::CBindFacebook request;
-    request.set_facebook_token(facebookToken);
-    const auto onReply = [callback](const pb::SBindFacebook& reply) {
-        Common().FacebookId.SetIfEmpty(reply.facebook_id());
-        Common().FacebookName.SetIfEmpty(reply.facebook_name());
-        Common().FacebookEmail.SetIfEmpty(reply.facebook_email());
+// Binds on the server and settles the cloud save. An account that is bound to another player already
+// switches the device to that player: `loginAsOwner` logs in with the same sign-in.
+template <class Reply>
+void AccountManager::BindWithServer(const pb::Message& request, std::string_view account,
+                                    pb::ErrorCode boundElsewhere, std::function<void(const Reply&)> record,
+                                    std::function<void(Callback)> loginAsOwner, Callback callback) {
+    const auto onReply = [record, callback](const Reply& reply) {
+        record(reply);
         StorageManager::Instance().GetOrCreateProfile(callback);
     };
-    const auto onError = [=, this](pb::ErrorCode code, const std::string& message, const pb::SBindFacebook*) {
-        DebugUtil::LogError("bind facebook failure errno {0} errmsg {1}", MemberName(code), message);
-        if (code == pb::FACEBOOK_ALREADY_BINDED_ERROR)
-            return LoginWithFacebook(facebookToken, LeavePlayer(callback));
+    const auto onError = [=, this](pb::ErrorCode code, const std::string& message, const Reply*) {
+        DebugUtil::LogError("bind {0} failure errno {1} errmsg {2}", account, MemberName(code), message);
+        if (code == boundElsewhere) return loginAsOwner(LeavePlayer(callback));
         lastErrorMessage_ = message;
         Answer(callback, false);
     };
-    APIManager::Instance().Send<pb::SBindFacebook>(request, onReply, Guard(onError));
+    APIManager::Instance().Send<Reply>(request, onReply, Guard(onError));
+}
+
+void AccountManager::BindFacebookWithServer(const std::string& facebookToken, Callback callback) {
+    pb::CBindFacebook request;
+    request.set_facebook_token(facebookToken);
+    BindWithServer<pb::SBindFacebook>(
+        request, "facebook", pb::FACEBOOK_ALREADY_BINDED_ERROR,
+        [](const pb::SBindFacebook& reply) {
+            Common().FacebookId.SetIfEmpty(reply.facebook_id());
+            Common().FacebookName.SetIfEmpty(reply.facebook_name());
+            Common().FacebookEmail.SetIfEmpty(reply.facebook_email());
+        },
+        [this, facebookToken](Callback asOwner) { LoginWithFacebook(facebookToken, std::move(asOwner)); },
+        std::move(callback));
 }
 
 void AccountManager::BindAppleWithServer(const std::string& identityToken, const std::string& code,
@@ -137,18 +151,13 @@ void AccountManager::BindAppleWithServer(const std::string& identityToken, const
     pb::CBindApple request;
     request.set_apple_identity_token(identityToken);
     request.set_apple_authorization_code(code);
-    const auto onReply = [callback](const pb::SBindApple& reply) {
-        Common().AppleAccountId.SetIfEmpty(reply.apple_account_id());
-        StorageManager::Instance().GetOrCreateProfile(callback);
-    };
-    const auto onError = [=, this](pb::ErrorCode error, const std::string& message, const pb::SBindApple*) {
-        DebugUtil::LogError("bind apple failure errno {0} errmsg {1}", MemberName(error), message);
-        if (error == pb::APPLE_ID_ALREADY_BINDED_ERROR)
-            return LoginWithApple(identityToken, code, LeavePlayer(callback));
-        lastErrorMessage_ = message;
-        Answer(callback, false);
-    };
-    APIManager::Instance().Send<pb::SBindApple>(request, onReply, Guard(onError));
+    BindWithServer<pb::SBindApple>(
+        request, "apple", pb::APPLE_ID_ALREADY_BINDED_ERROR,
+        [](const pb::SBindApple& reply) { Common().AppleAccountId.SetIfEmpty(reply.apple_account_id()); },
+        [this, identityToken, code](Callback asOwner) {
+            LoginWithApple(identityToken, code, std::move(asOwner));
+        },
+        std::move(callback));
 }
 
 // Logs out, and gives the callback for logging in as the account's owner. The owner's cloud save replaces

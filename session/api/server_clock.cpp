@@ -12,6 +12,8 @@ constexpr uint64_t kLongestTrustedMs = 7'200'000;
 }  // namespace
 
 void ServerClock::Sync(uint64_t serverTime) {
+    // An answer that leaves its time stamp out reads as 0, which would put every UTC day back to 1970.
+    if (serverTime == 0) return;
     lastSyncServerTime_ = serverTime;
     lastSyncLocalTime_ = DeviceHelper::CurrentTimeMillis();
 }

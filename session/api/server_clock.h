@@ -7,6 +7,7 @@ namespace brisko {
 
 class ServerClock {
 public:
+    // A time of 0 is no time at all and changes nothing.
     void Sync(uint64_t serverTime);
 
     // The device's time before the first sync. Stands still at the last sync while the device's clock is

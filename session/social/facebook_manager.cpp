@@ -1,5 +1,7 @@
 #include "session/social/facebook_manager.h"
 
+#include <fmt/format.h>
+
 #include "framework/events/sdk_events.h"
 #include "framework/settings/configuration_controller.h"
 #include "platform/text/url.h"
@@ -100,15 +102,21 @@ void FacebookManager::GetFriends(const std::string& query, FriendsCallback callb
 
 void FacebookManager::EnsureDataAccess(DoneCallback callback) {
     if (!CorvaneNativeBridge::isFaceBookAccessTokenActive()) {
+        ReportEvent(CommonEvent::COMMON_GAME_EVENT_TYPE_REAUTH_FACEBOOK_ACCESS_TOKEN_COMFIRM);
         RaiseEvent<ReauthFacebookAccessTokenComfirmEvent>();
         return callback(false);
     }
     if (!CorvaneNativeBridge::isFacebookDataAccessExpired()) return callback(true);
 
+    ReportEvent(CommonEvent::COMMON_GAME_EVENT_TYPE_REAUTH_FACEBOOK_DATA_ACCESS_POP);
     RaiseEvent<ReauthFacebookDataAccessPopEvent>();
     CorvaneNativeBridge::ReauthorizeFacebookDataAccess([callback](int renewed) {
-        renewed ? RaiseEvent<ReauthFacebookDataAccessSuccessEvent>()
-                : RaiseEvent<ReauthFacebookDataAccessFailureEvent>();
+        if (renewed) {
+            ReportEvent(CommonEvent::COMMON_GAME_EVENT_TYPE_REAUTH_FACEBOOK_DATA_ACCESS_SUCCESS);
+            RaiseEvent<ReauthFacebookDataAccessSuccessEvent>();
+        } else {
+            RaiseEvent<ReauthFacebookDataAccessFailureEvent>();
+        }
         callback(renewed != 0);
     });
 }
@@ -144,7 +152,9 @@ bool FacebookManager::CheckGraphResult(const std::optional<FacebookSdk::Result>&
     if (!result || result->cancelled) return false;
     if (result->error.empty()) return true;
 
-    ReportException(std::runtime_error(result->error), "FacebookGraphAPIError");
+    // A refused request is no crash, and belongs to no request of the backend.
+    ReportError("FacebookGraphAPIError",
+                fmt::format("error : {0} result : {1}", result->error, result->body));
     const auto error = ParseJsonAs<GraphFailure>(result->body).value_or(GraphFailure()).error;
     const bool passwordChanged = error.code == "190" && error.subcode == "460";
     if (EqualsIgnoreCase(error.type, "oauthexception") &&

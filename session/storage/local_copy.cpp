@@ -1,5 +1,8 @@
 #include "session/storage/local_copy.h"
 
+#include <set>
+#include <vector>
+
 #include <fmt/ranges.h>
 
 #include "framework/core/debug_util.h"
@@ -14,6 +17,7 @@ constexpr std::string_view kUnreadableKey = "StorageDataUnreadable";
 constexpr std::string_view kLocalVersionKey = "StorageVersion";
 constexpr std::string_view kRemoteVersionAckKey = "RemoteStorageVersion";
 constexpr std::string_view kRemoteVersionLocalKey = "RemoteVersionLocal";
+// "7:digest,9:digest". A copy written before digests were kept has bare versions, which still read.
 constexpr std::string_view kSentVersionsKey = "RemoteVersionsSent";
 
 std::string ReadText(std::string_view key) {
@@ -31,14 +35,19 @@ StorageVersions ReadVersions() {
     StorageVersions versions{.local = ParseVersion(ReadText(kLocalVersionKey)),
                              .ack = ParseVersion(ReadText(kRemoteVersionAckKey)),
                              .syn = ParseVersion(ReadText(kRemoteVersionLocalKey))};
-    for (const std::string& version : Split(ReadText(kSentVersionsKey), ',')) {
-        if (!version.empty()) versions.sent.insert(ParseVersion(version));
+    for (const std::string& sending : Split(ReadText(kSentVersionsKey), ',')) {
+        if (sending.empty()) continue;
+        const size_t colon = sending.find(':');
+        versions.Note(ParseVersion(sending.substr(0, colon)),
+                      colon == sending.npos ? std::string() : sending.substr(colon + 1));
     }
     return versions;
 }
 
 void WriteVersions(const StorageVersions& versions) {
-    const std::set<uint64_t> sent(versions.sent.begin(), versions.sent.end());
+    std::vector<std::string> sent;
+    for (const auto& [version, digest] : std::set(versions.sent.begin(), versions.sent.end()))
+        sent.push_back(digest.empty() ? std::to_string(version) : fmt::format("{0}:{1}", version, digest));
     CipheredPrefs::Set(kLocalVersionKey, std::to_string(versions.local));
     CipheredPrefs::Set(kRemoteVersionAckKey, std::to_string(versions.ack));
     CipheredPrefs::Set(kRemoteVersionLocalKey, std::to_string(versions.syn));

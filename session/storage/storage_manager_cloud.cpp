@@ -2,6 +2,7 @@
 #include "framework/core/debug_util.h"
 #include "framework/events/sdk_events.h"
 #include "framework/util/random.h"
+#include "framework/util/sha1.h"
 #include "platform/engine/time.h"
 #include "platform/storage/preferences.h"
 #include "proto/profile.pb.h"
@@ -31,6 +32,9 @@ const pb::Profile* ProfileOf(const Reply* reply) {
     return reply && reply->has_profile() ? &reply->profile() : nullptr;
 }
 
+// What tells a document that this device sent from another device's under the same version.
+std::string DocumentDigest(std::string_view json) { return Sha1::HashEx(json); }
+
 bool IsReadable(const StorageDocument& document, const pb::Profile& profile) {
     try {
         document.Check(profile.json(), Form::Upload);
@@ -46,6 +50,7 @@ bool IsReadable(const StorageDocument& document, const pb::Profile& profile) {
 struct StorageManager::ProfileRequest {
     int playerEpoch;
     std::optional<uint64_t> sentVersion;
+    std::string sentDigest;
     // One request in a thousand reports how long it took.
     bool sampled = Random::Range(0, 10'000) < 10;
     int64_t startMs = Time::UnixMs();
@@ -81,11 +86,13 @@ std::optional<StorageManager::ProfileRequest> StorageManager::BeginSending(pb::P
         versions_.syn = versions_.local;
         DebugUtil::Log("[storage] changed remote_verion_syn to {0}", versions_.syn);
     }
-    versions_.sent.insert(versions_.local);
+    std::string digest = DocumentDigest(profile.json());
+    versions_.Note(versions_.local, digest);
     SaveToLocal();
 
     ProfileRequest request = BeginRequest();
     request.sentVersion = versions_.local;
+    request.sentDigest = std::move(digest);
     return request;
 }
 
@@ -97,7 +104,7 @@ bool StorageManager::EndRequest(const ProfileRequest& request, pb::ErrorCode cod
     }
     --requestsInFlight_;
     if (request.sentVersion && IsRefusal(code)) {
-        versions_.Withdraw(*request.sentVersion);
+        versions_.Withdraw(*request.sentVersion, request.sentDigest);
         SaveToLocal();
     }
     return true;
@@ -226,7 +233,7 @@ void StorageManager::OnServerProfileConfict(const pb::Profile& serverProfile, Ca
         SaveToLocal();
         return EndConflict(true);
     }
-    if (versions_.IsOwn(version)) {
+    if (versions_.IsOwn(version, DocumentDigest(serverProfile.json()))) {
         Acknowledge(version);
         return EndConflict(true);
     }

@@ -91,6 +91,39 @@ TEST_F(DeviceLogin, ASecondLoginFailsWhileTheFirstCarriesOn) {
     EXPECT_EQ(server.Count("CLogin"), 1u);
 }
 
+// With an expired token the relogin starts on the first frame, before the start-up asks to log in.
+TEST_F(DeviceLogin, ALoginDuringTheReloginAnswersWithItsOutcomeOnceTheCloudSaveIsSettled) {
+    const std::pair<std::string, bool> heldAndRefused[] = {
+        {"CLogin", false}, {"CGetProfile", false}, {"CLogin", true}};
+    for (const auto& [held, refused] : heldAndRefused) {
+        SCOPED_TRACE(held + (refused ? " refused" : ""));
+        ASSERT_TRUE(LogIn());
+        Prefs().SetString("tokenExpire", std::to_string(clock->UnixMs()));
+        Restart();
+        server.ClearRequests();
+        server.Inject({.route = held, .kind = Fault::Hold});
+        if (refused) server.ExpireTokens(true);
+        StartSession();
+        ASSERT_TRUE(RunUntilServerHas(held));
+
+        std::optional<bool> result;
+        bool fetchOpen = false;
+        Account().Login([&](bool succeeded) {
+            result = succeeded;
+            fetchOpen = Storage().IsSyncLocked();
+        });
+        Step(10);
+        EXPECT_FALSE(result.has_value()) << "answered before the relogin had ended";
+        server.Release();
+        ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+        EXPECT_EQ(*result, !refused);
+        EXPECT_FALSE(fetchOpen);
+        RunUntilIdle();
+        EXPECT_EQ(server.Count("CLogin"), 1u);
+        EXPECT_NE(Received<pb::CLogin>().at(0).refresh_token(), "");
+    }
+}
+
 TEST_F(DeviceLogin, AutoLoginRecoversFromAMissingOrRefusedRefreshToken) {
     for (const bool missing : {true, false}) {
         ASSERT_TRUE(LogIn());

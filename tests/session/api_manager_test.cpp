@@ -215,6 +215,17 @@ TEST_F(Requests, TheHeartbeatKeepsTheServerClock) {
     EXPECT_EQ(Api().GetServerTime(), static_cast<uint64_t>(server.Time()));
 }
 
+TEST_F(Requests, AHeartbeatWithoutATimeStampLeavesTheServerClockAlone) {
+    ASSERT_TRUE(LogIn());
+    server.SetTime(clock->UnixMs() + 500'000);
+    server.Inject(
+        {.route = "CHeartBeat", .kind = Fault::Error, .value = 0, .body = Encode(pb::SHeartBeat())});
+    Api().HeartBeat();
+    ASSERT_TRUE(RunUntil([] { return Api().PendingCount() == 0; }, 0));
+    ASSERT_EQ(server.Requests("CHeartBeat").back().code, 0);
+    EXPECT_EQ(Api().GetServerTime(), static_cast<uint64_t>(server.Time()));
+}
+
 TEST_F(Requests, TheServerClockStandsStillWhenTheDevicesDateIsChanged) {
     EXPECT_EQ(Api().GetServerTime(), uint64_t{kStartUnixMs});
     Api().SaveServerTime(5'000);

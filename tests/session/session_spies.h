@@ -23,11 +23,15 @@ struct AnalyticsSpy : ISessionAnalytics {
     void SendException(const std::exception&, std::string_view protocol) override {
         exceptions.emplace_back(protocol);
     }
+    void SendErrorEvent(const std::string& type, const std::string& message) override {
+        errors.emplace_back(type, message);
+    }
 
     std::vector<int> events;
     std::map<int, std::vector<std::string>> lastTexts;
     std::vector<std::map<std::string, std::string>> lags;
     std::vector<std::string> exceptions;
+    std::vector<std::pair<std::string, std::string>> errors;
 };
 
 // How often the event has been raised since this call.

@@ -46,11 +46,13 @@ TEST(UserInfoText, IsDecodedAsFarAsItGoes) {
 struct AndroidSpy : DesktopAndroidClass {
     AndroidValue CallStatic(const std::string& method, const std::vector<AndroidValue>& arguments) override {
         calls.push_back(method);
+        if (method == "isFaceBookAccessTokenActive") return tokenActive;
         if (method == "isFacebookDataAccessExpired") return std::exchange(dataAccessExpired, false);
         return DesktopAndroidClass::CallStatic(method, arguments);
     }
 
     std::vector<std::string> calls;
+    bool tokenActive = true;
     bool dataAccessExpired = false;
 };
 
@@ -113,7 +115,24 @@ TEST_F(FacebookGraph, OnlySomeErrorsAskForANewAuthorisation) {
         EXPECT_TRUE(Friends().empty());
         EXPECT_EQ(asked - before, expected) << type << subcode << careCode;
     }
-    EXPECT_EQ(analytics.exceptions, std::vector<std::string>(4, "FacebookGraphAPIError"));
+    EXPECT_TRUE(analytics.exceptions.empty()) << "a refused request is no crash";
+    ASSERT_EQ(analytics.errors.size(), 4u);
+    using Error = std::pair<std::string, std::string>;
+    EXPECT_EQ(analytics.errors.back(),
+              Error("FacebookGraphAPIError", "error : 400 result : " + facebook.requestResult.body));
+}
+
+TEST_F(FacebookGraph, TheChecksOfTokenAndDataAccessReachAnalytics) {
+    AnalyticsSpy& analytics = AnalyticsSpy::Plug();
+    const std::tuple<bool, bool, std::vector<int>> activeExpiredAndEvents[] = {
+        {false, false, {35}}, {true, true, {36, 37}}, {true, false, {}}};
+    for (const auto& [active, expired, events] : activeExpiredAndEvents) {
+        analytics.events.clear();
+        android.tokenActive = active;
+        android.dataAccessExpired = expired;
+        Friends();
+        EXPECT_EQ(analytics.events, events) << active << expired;
+    }
 }
 
 }  // namespace

@@ -287,6 +287,44 @@ TEST_F(CloudSave, AnyUploadWhoseReplyWasLostIsRecognisedEvenAfterAKill) {
     EXPECT_TRUE(CloudHas("newest"));
 }
 
+// Version numbers count each device's changes, so another device of the player may write the very number
+// whose reply this device never heard.
+TEST_F(CloudSave, AnotherDevicesSaveUnderANumberWhoseReplyWasLostIsAdoptedAndKept) {
+    for (const bool kill : {false, true}) {
+        SCOPED_TRACE(kill ? "after a kill" : "in one run");
+        Game().Set(kMine);
+        const uint64_t sent = Storage().LocalVersion();
+        server.Inject({.route = "CUpdateProfile", .kind = Fault::DropReply});
+        Upload();
+        ASSERT_TRUE(CloudHas(kMine));
+        PutOnServer(Theirs(sent));
+        if (kill) Kill();
+
+        EXPECT_TRUE(Fetch());
+        EXPECT_EQ(Game()(), kTheirs);
+        Upload();
+        EXPECT_TRUE(CloudHas(kTheirs));
+    }
+}
+
+TEST_F(CloudSave, SendingsStoredWithoutADigestStillLoadAndProveNothing) {
+    server.Inject({.route = "CUpdateProfile", .kind = Fault::DropReply});
+    Upload();
+    const uint64_t sent = Storage().RemoteVersionSYN();
+    ASSERT_THAT(CipheredPrefs::Get("RemoteVersionsSent").value(),
+                testing::StartsWith(std::to_string(sent) + ':'));
+    CipheredPrefs::Set("RemoteVersionsSent", std::to_string(sent));
+    const auto versions = Versions();
+    Kill();
+    EXPECT_EQ(Versions(), versions);
+    EXPECT_EQ(Game()(), kMine);
+    EXPECT_FALSE(Prefs().HasKey("StorageDataUnreadable"));
+
+    PutOnServer(Theirs(sent));
+    EXPECT_TRUE(Fetch());
+    EXPECT_EQ(Game()(), kTheirs);
+}
+
 TEST_F(CloudSave, NoUploadStartsUntilEveryProfileRequestHasEnded) {
     server.Inject({.route = "CGetProfile", .kind = Fault::Hold});
     Storage().UploadProfile();
