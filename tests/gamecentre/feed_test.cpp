@@ -5,6 +5,7 @@
 #include "gamecentre/feed/ui_waterfall_cell.h"
 #include "gamecentre/feed/ui_waterfall_group.h"
 #include "gamehost/launch/game_launcher.h"
+#include "platform/engine/resources.h"
 #include "platform/ui/views.h"
 #include "session/storage/storage_brisko.h"
 #include "session/storage/storage_manager.h"
@@ -151,6 +152,37 @@ TEST_F(Feed, AThousandGamesTakeNoMoreNodesThanTwenty) {
     };
     const size_t twenty = nodesFor(20);
     EXPECT_EQ(nodesFor(1000), twenty);
+}
+
+// A picture on disk is shown from there; one that is missing, or no longer decodes, is downloaded once and
+// put on disk for the next start.
+TEST_F(Feed, ACardsPictureComesFromDiskOrOnceFromTheWebAndIsKept) {
+    const std::string picture = Resources::Read("Export/SpriteAtlas/GameIconAtlas/icon_home.png").value();
+    const struct {
+        std::string scheme, onDisk;
+        size_t downloads;
+    } cases[] = {{"home", "", 1}, {"velmora", "no picture", 1}, {"tandri", picture, 0}};
+    const auto urlOf = [&](const std::string& scheme) {
+        return server.ResourceUrl() + "pictures/" + scheme + "_new.png";
+    };
+    for (const auto& test : cases) {
+        server.SetResource("pictures/" + test.scheme + "_new.png", picture);
+        server.EditGame(test.scheme, [&](pb::GameInfo& game) { game.set_icon(urlOf(test.scheme)); });
+        if (!test.onDisk.empty()) temp.Write(PictureCache::FileOf(urlOf(test.scheme)), test.onDisk);
+    }
+    StartGameCentre();
+    OpenFeed();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.scheme);
+        const fs::path file = PictureCache::FileOf(urlOf(test.scheme));
+        EXPECT_TRUE(RunUntil([&] { return ReadFile(file) == picture; }));
+        EXPECT_EQ(server.Count("pictures/" + test.scheme), test.downloads);
+    }
+    for (const auto& [index, card] : Shown()) {
+        if (index > 0) {
+            EXPECT_TRUE(Image(card.Find("SmallIcon/__SmallIcon")).GetSprite()) << index;
+        }
+    }
 }
 
 TEST_F(Feed, TheCardAtTheTopPlaysItsPreviewAndAFailingOneIsTriedThreeTimes) {
