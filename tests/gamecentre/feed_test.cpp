@@ -172,16 +172,14 @@ TEST_F(Feed, ACardsPictureComesFromDiskOrOnceFromTheWebAndIsKept) {
     }
     StartGameCentre();
     OpenFeed();
+    ASSERT_TRUE(RunUntil([] {
+        return Shown().size() > 1 && std::ranges::all_of(Shown(), [](const auto& shown) {
+                   return shown.first == 0 || Image(shown.second.Find("SmallIcon/__SmallIcon")).GetSprite();
+               });
+    }));
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.scheme);
-        const fs::path file = PictureCache::FileOf(urlOf(test.scheme));
-        EXPECT_TRUE(RunUntil([&] { return ReadFile(file) == picture; }));
-        EXPECT_EQ(server.Count("pictures/" + test.scheme), test.downloads);
-    }
-    for (const auto& [index, card] : Shown()) {
-        if (index > 0) {
-            EXPECT_TRUE(Image(card.Find("SmallIcon/__SmallIcon")).GetSprite()) << index;
-        }
+        EXPECT_EQ(ReadFile(PictureCache::FileOf(urlOf(test.scheme))), picture) << test.scheme;
+        EXPECT_EQ(server.Count("pictures/" + test.scheme), test.downloads) << test.scheme;
     }
 }
 
