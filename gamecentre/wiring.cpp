@@ -31,9 +31,9 @@ class Wallet final : public IWallet {
     bool Synched() const override { return Module().Synched(); }
     uint64_t DiamondInWallet() const override { return Module().DiamondInWallet(); }
     void RequestSynchBag() override { Module().RequestSynchBag(); }
-    void OnSpentInGame(const pb::Bag& bag, const std::string& scheme) override {
+    void OnSpentInGame(const pb::Bag* bag, const std::string& scheme) override {
         Module().OnBagUpdated(
-            &bag, TnBI::ItemChangeReasonArgs{pb::BiEventBrisko::ITEM_CHANGE_REASON_EXPEND_GAME, scheme});
+            bag, TnBI::ItemChangeReasonArgs{pb::BiEventBrisko::ITEM_CHANGE_REASON_EXPEND_GAME, scheme});
     }
 };
 

@@ -52,7 +52,8 @@ public:
     // In the background.
     virtual void RequestSynchBag() = 0;
     // Records the balances after that game has spent coins, with the reason ITEM_CHANGE_REASON_EXPEND_GAME.
-    virtual void OnSpentInGame(const pb::Bag& bag, const std::string& scheme) = 0;
+    // A null bag, from an answer without one, changes nothing.
+    virtual void OnSpentInGame(const pb::Bag* bag, const std::string& scheme) = 0;
 };
 
 class IVipStatus {

@@ -20,12 +20,15 @@ fs::path FileOf(std::string_view url, std::string_view extension) {
     return Folder() / fmt::format("{}{}", UrlHash(url), extension);
 }
 
+bool Write(const fs::path& file, std::string_view bytes) {
+    const std::error_code error = WriteFileAtomically(file, bytes);
+    if (error) DebugUtil::LogWarning("Can't cache {}: {}", file.string(), error.message());
+    return !error;
+}
+
 void Store(std::string_view url, std::string bytes, std::string_view extension) {
-    Engine::Current().Pool().Run([file = FileOf(url, extension), bytes = std::move(bytes)] {
-        if (const auto error = WriteFileAtomically(file, bytes)) {
-            DebugUtil::LogWarning("Can't cache {}: {}", file.string(), error.message());
-        }
-    });
+    Engine::Current().Pool().Run(
+        [file = FileOf(url, extension), bytes = std::move(bytes)] { Write(file, bytes); });
 }
 
 }  // namespace brisko::PictureCache

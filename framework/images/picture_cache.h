@@ -18,7 +18,9 @@ int32_t UrlHash(std::string_view url);
 fs::path Folder();
 fs::path FileOf(std::string_view url, std::string_view extension = kIcon);
 
-// Writes behind the frame, all of the file or none. Store only bytes that decode.
+// The folder's one writer: all of the file or none, and a failure is logged. It waits for the disk, so it
+// belongs in work on the pool; Store hands it there. Store only bytes that decode.
+bool Write(const fs::path& file, std::string_view bytes);
 void Store(std::string_view url, std::string bytes, std::string_view extension = kIcon);
 
 }  // namespace brisko::PictureCache

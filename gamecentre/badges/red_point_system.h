@@ -36,6 +36,8 @@ public:
     // Sums the children again, here and in every ancestor.
     void ChangeRedPointNum();
     void NotifyPointNumChange() const { changed_(*this); }
+    // Whether any callback is still registered here; a dot whose node is gone must have left.
+    bool HasCallbacks() const { return !changed_.Empty(); }
 
 private:
     friend class RedPointSystem;

@@ -22,12 +22,6 @@ void Drop(const fs::path& file) {
     fs::remove(file, ignored);
 }
 
-bool Store(const fs::path& file, std::string_view bytes) {
-    const std::error_code error = WriteFileAtomically(file, bytes);
-    if (error) DebugUtil::LogWarning("Can't cache {}: {}", file.string(), error.message());
-    return !error;
-}
-
 bool Exists(const fs::path& file) {
     std::error_code ignored;
     return fs::exists(file, ignored);
@@ -112,7 +106,7 @@ void UIWaterfallCell::DownloadPicture(const Picture& picture) {
             [file = CacheFileOf(picture.url, picture.isCover),
              bytes = response.IsSuccess() ? response.body : ""] {
                 const Texture texture = Texture::Decode(bytes);
-                if (texture) Store(file, bytes);
+                if (texture) PictureCache::Write(file, bytes);
                 return texture;
             },
             loads_.Guard([this, picture](const Texture& texture) {
@@ -169,7 +163,7 @@ void UIWaterfallCell::LoadVideo() {
     Download(preview->url, [this, file = preview->file](const HttpResponse& response) {
         Engine::Current().Pool().Run(
             [file, bytes = response.IsSuccess() ? response.body : ""] {
-                return !bytes.empty() && Store(file, bytes);
+                return !bytes.empty() && PictureCache::Write(file, bytes);
             },
             loads_.Guard([this, file](bool success) {
                 isFetchingVideo_ = false;

@@ -17,6 +17,7 @@ void UISignInRewardBox::OnCreate() {
 void UISignInRewardBox::Init(std::string giftKey, const pb::SignInGift& gift) {
     giftKey_ = std::move(giftKey);
     gift_ = gift;
+    hasGift_ = true;
     Label(GetNode().Find("TextBox")).SetText(fmt::format("{}days", gift_.sign_in_days()));
     RefreshState();
 }

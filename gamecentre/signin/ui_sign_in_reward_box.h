@@ -28,11 +28,16 @@ public:
 
 private:
     void OnCreate() override;
+    // The signed days may have changed while the box was out of sight.
+    void OnEnable() override {
+        if (hasGift_) RefreshState();
+    }
 
     SignInContext& panel_;
     UISignInPrizeBoxView view_;
     std::string giftKey_;
     pb::SignInGift gift_;
+    bool hasGift_ = false;
 };
 
 }  // namespace brisko

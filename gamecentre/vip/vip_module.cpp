@@ -44,13 +44,10 @@ void VipModule::ClaimDailyBriskocoin(std::function<void(bool)> callback) {
         pb::CGetPerDayBriskoCoin(),
         Guard([this, coins, spins, callback](const pb::SGetPerDayBriskoCoin& answer) {
             if (vipStatus_) vipStatus_->set_is_get_per_day_brisko_coin(true);
-            pb::Bag bag;
-            bag.set_brisko_coin(answer.brisko_coin());
-            bag.set_spin_coin(answer.spin_coin());
-            WalletModule::Instance().OnBagUpdated(
-                &bag, TnBI::ItemChangeReasonArgs{pb::BiEventBrisko::ITEM_CHANGE_REASON_VIP});
-            UICommonRewardContext::Open({{RewardIconConstants::BriskoCoin, bag.brisko_coin() - coins},
-                                         {RewardIconConstants::SpinCoin, bag.spin_coin() - spins}});
+            WalletModule::Instance().OnBalances(answer.brisko_coin(), answer.spin_coin(),
+                                                {pb::BiEventBrisko::ITEM_CHANGE_REASON_VIP});
+            UICommonRewardContext::Open({{RewardIconConstants::BriskoCoin, answer.brisko_coin() - coins},
+                                         {RewardIconConstants::SpinCoin, answer.spin_coin() - spins}});
             if (callback) callback(true);
             RefreshRedPoint();
             TnBI::Instance().SendBriskoGameEvent(

@@ -19,7 +19,6 @@ class UIWheelDialogContext;
 class UIWheel : public Component, public INotifiable {
 public:
     enum class RollState { None, SpeedUp, SpeedDown, End };
-    using SpinReqResult = std::function<void(bool result, uint32_t rewardId, uint32_t rewardCnt)>;
 
     static constexpr int CELL_COUNT = 8;
     static constexpr float MaxSpeed = 1500;  // degrees a second

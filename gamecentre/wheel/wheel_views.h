@@ -29,7 +29,6 @@ struct UIWheelCellView : CodeGenView {
 
 struct UIWheelView : CodeGenView {
     static constexpr const char* AssetPath = "Assets/Resources/UI/Menus/Pages/UITask/UIWheel";
-    static constexpr size_t kCells = 8;
 
     Image wheel;
     // Those that the template has, in child order.
@@ -41,10 +40,7 @@ struct UIWheelView : CodeGenView {
         Attach(node, resetPosition);
         wheel = node.Find("Wheel/__Wheel");
         cells.clear();
-        for (const Node& child : Node(wheel).NamedChildren()) {
-            if (cells.size() == kCells) break;
-            cells.emplace_back().FindChildren(child);
-        }
+        for (const Node& child : Node(wheel).NamedChildren()) cells.emplace_back().FindChildren(child);
         spinButton = node.Find("Wheel/SpinButton");
         leftTimes = node.Find("Wheel/SubBG (3)/__LeftTimes");
     }

@@ -51,7 +51,10 @@ void costBriskoCoin(const BridgeMessage& message) {
     APIManager::Instance().Send<pb::SUseBriskoCoin>(
         request,
         [message](const pb::SUseBriskoCoin& answer) {
-            if (auto* wallet = Port<IWallet>::Get()) wallet->OnSpentInGame(answer.bag(), message.Scheme);
+            // Without a bag the answer tells nothing of the balances; protobuf's empty one would read as
+            // zero.
+            if (auto* wallet = Port<IWallet>::Get())
+                wallet->OnSpentInGame(answer.has_bag() ? &answer.bag() : nullptr, message.Scheme);
             ReplyWithBalance(message, true);
             FireNotify(NotifyTypes::GameCostBriskocoin, message.Scheme);
         },

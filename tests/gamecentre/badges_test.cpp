@@ -27,9 +27,13 @@ TEST_F(Badges, ADotShowsWhileTheLeavesBelowItSumAboveZero) {
         tree.SetInvoke(path, 5);
         EXPECT_FALSE(dot.IsActiveSelf()) << path;
     }
+    EXPECT_FALSE(tree.GetRedPointNode(RedPointConst::Mission)->HasCallbacks()) << "left when bound again";
+
     dot.Destroy();
     Step();
+    EXPECT_FALSE(tree.GetRedPointNode(RedPointConst::Vip)->HasCallbacks()) << "left with its node";
     tree.SetInvoke(RedPointConst::VipClaim, 1);
+    EXPECT_EQ(tree.GetRedPointNode(RedPointConst::Vip)->PointNum(), 1);
 }
 
 }  // namespace

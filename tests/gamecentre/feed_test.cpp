@@ -5,6 +5,7 @@
 #include "gamecentre/feed/ui_waterfall_cell.h"
 #include "gamecentre/feed/ui_waterfall_group.h"
 #include "gamehost/launch/game_launcher.h"
+#include "platform/engine/resources.h"
 #include "platform/ui/views.h"
 #include "session/storage/storage_brisko.h"
 #include "session/storage/storage_manager.h"
@@ -151,6 +152,35 @@ TEST_F(Feed, AThousandGamesTakeNoMoreNodesThanTwenty) {
     };
     const size_t twenty = nodesFor(20);
     EXPECT_EQ(nodesFor(1000), twenty);
+}
+
+// A picture on disk is shown from there; one that is missing, or no longer decodes, is downloaded once and
+// put on disk for the next start.
+TEST_F(Feed, ACardsPictureComesFromDiskOrOnceFromTheWebAndIsKept) {
+    const std::string picture = Resources::Read("Export/SpriteAtlas/GameIconAtlas/icon_home.png").value();
+    const struct {
+        std::string scheme, onDisk;
+        size_t downloads;
+    } cases[] = {{"home", "", 1}, {"velmora", "no picture", 1}, {"tandri", picture, 0}};
+    const auto urlOf = [&](const std::string& scheme) {
+        return server.ResourceUrl() + "pictures/" + scheme + "_new.png";
+    };
+    for (const auto& test : cases) {
+        server.SetResource("pictures/" + test.scheme + "_new.png", picture);
+        server.EditGame(test.scheme, [&](pb::GameInfo& game) { game.set_icon(urlOf(test.scheme)); });
+        if (!test.onDisk.empty()) temp.Write(PictureCache::FileOf(urlOf(test.scheme)), test.onDisk);
+    }
+    StartGameCentre();
+    OpenFeed();
+    ASSERT_TRUE(RunUntil([] {
+        return Shown().size() > 1 && std::ranges::all_of(Shown(), [](const auto& shown) {
+                   return shown.first == 0 || Image(shown.second.Find("SmallIcon/__SmallIcon")).GetSprite();
+               });
+    }));
+    for (const auto& test : cases) {
+        EXPECT_EQ(ReadFile(PictureCache::FileOf(urlOf(test.scheme))), picture) << test.scheme;
+        EXPECT_EQ(server.Count("pictures/" + test.scheme), test.downloads) << test.scheme;
+    }
 }
 
 TEST_F(Feed, TheCardAtTheTopPlaysItsPreviewAndAFailingOneIsTriedThreeTimes) {

@@ -58,6 +58,28 @@ TEST_F(SignIn, TheBarAndTheBoxesFollowTheGiftsThatTheServerSends) {
     }
 }
 
+// A sign-in that the panel was not told of shows on its boxes once they are seen again.
+TEST_F(SignIn, ABoxLooksAgainAtItsStateWhenItComesBackIntoView) {
+    server.SetConfig("config_sign", GiftTable({1, 5}));
+    StartModules();
+    OpenTaskTab();
+    const Node boxes = InContent("SignGroup/UISignInBig/UISignInPrize/Boxes");
+    const auto claimable = [&](int box) {
+        return boxes.NamedChildren().at(box).Find("TextBox_Claim").IsActiveSelf();
+    };
+    ASSERT_FALSE(claimable(0));
+
+    SignInModule::Instance().OnSign(ServerToday(), {});
+    RunUntilIdle();
+    ASSERT_EQ(SignInModule::Instance().GetTotalSignedDays(), 1U);
+    boxes.SetActive(false);
+    Settle();
+    boxes.SetActive(true);
+    Settle();
+    EXPECT_TRUE(claimable(0));
+    EXPECT_FALSE(claimable(1));
+}
+
 TEST_F(SignIn, TheBadgeCountsTodayAndTheBoxesToOpenAndIsRecountedOnANewDay) {
     StartModules();
     const auto badge = [] {

@@ -265,6 +265,25 @@ TEST_F(BridgeCommandsTest, RefusalsAndEmptyListsAnswerOrStaySilentAsGamesExpect)
             {"sendcomplainmsg?msg={}", R"(callbackSendComplainMsg({"result":false}))"}});
 }
 
+// An answer without a bag says nothing about the balances, so nothing is stored, reported or told as zero.
+TEST_F(BridgeCommandsTest, ASpendAnswerWithoutABagLeavesTheWalletAsItWas) {
+    ASSERT_TRUE(Play("console"));
+    server.EditPlayer([](Player& player) { player.spinCoins = 4; });
+    Expect({{"getbagdata", R"(callbackGetBagData({"result":false,"briskocoin":"0"}))"},
+            {"getbagdata", R"(callbackGetBagData({"result":true,"briskocoin":"200"}))"}});
+    const auto& bag = Block<StorageBrisko>();
+    const auto balances = [&] { return std::pair(bag.DiamondInWallet(), bag.SpinCoinInWallet()); };
+    ASSERT_EQ(balances(), std::pair(uint64_t{200}, uint64_t{4}));
+
+    server.Inject(
+        {.route = "CUseBriskoCoin", .kind = Fault::Error, .value = 0, .body = Encode(pb::SUseBriskoCoin())});
+    Expect(
+        {{"costbriskocoin?briskocoin=30", R"(callbackCostBriskoCoin({"result":true,"briskocoin":"200"}))"}});
+    EXPECT_EQ(balances(), std::pair(uint64_t{200}, uint64_t{4}));
+    EXPECT_FALSE(Reported({"EXPEND_GAME"}));
+    EXPECT_EQ(Fired(NotifyTypes::GameCostBriskocoin, "console"), 1);
+}
+
 TEST_F(BridgeCommandsTest, InterstitialsSpareTheFirstTenMinutesOfTheDayAndVips) {
     ASSERT_TRUE(Play("console"));
     ASSERT_TRUE(RunUntilAdsAreReady());
