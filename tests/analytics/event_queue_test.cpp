@@ -1,3 +1,4 @@
+#include <semaphore>
 #include <thread>
 
 #include "analytics/hub/config_hub_manager.h"
@@ -240,16 +241,35 @@ TEST_F(EventQueueTest, QuittingKeepsEvenTheEventsOfLaterQuitHooks) {
 }
 
 TEST_F(EventQueueTest, ASlowOlderBackupNeverReplacesANewerOne) {
+    // Holds every thread of the pool, so that the older backup begins only when the test lets it.
+    struct Gate {
+        const unsigned threads = std::max(4u, std::thread::hardware_concurrency());
+        std::counting_semaphore<> open{0};
+        std::atomic<unsigned> waiting = 0;
+    };
+    const auto gate = std::make_shared<Gate>();
+    // Whatever becomes of the test, the threads go on at its end.
+    const std::shared_ptr<void> opener(nullptr, [gate](void*) { gate->open.release(gate->threads); });
+    for (unsigned i = 0; i < gate->threads; ++i) {
+        engine->Pool().Run([gate] {
+            ++gate->waiting;
+            gate->open.acquire();
+        });
+    }
+    ASSERT_TRUE(RunUntil([&] { return gate->waiting == gate->threads; }));
+
     EventQueue queue;
     for (size_t i = 0; i < EventQueue::kMaxSize; ++i) queue.Push({});
     queue.SaveToLocalInBackground();
     queue.Settle(queue.TakeBatch(EventQueue::kMaxSize - 1).id);
     queue.SaveToLocal();
-    // Work begins in order, and a shutdown waits for what has begun.
-    std::atomic<bool> begun = false;
-    engine->Pool().Run([&] { begun = true; });
-    ASSERT_TRUE(RunUntil([&] { return begun.load(); }));
-    engine->Pool().Shutdown();
+    ASSERT_EQ(Backup().bi_events_size(), 1);
+
+    // The one thread let go does the older backup and then this, in order.
+    const auto after = std::make_shared<std::atomic<bool>>(false);
+    engine->Pool().Run([after] { *after = true; });
+    gate->open.release(1);
+    ASSERT_TRUE(RunUntil([&] { return after->load(); }));
     EXPECT_EQ(Backup().bi_events_size(), 1);
 }
 
