@@ -1,5 +1,7 @@
 #include "analytics/wiring.h"
 
+#include <utility>
+
 #include "analytics/events/bi_manager.h"
 #include "analytics/events/tn_bi.h"
 #include "analytics/hub/adconfig_config_manager.h"
@@ -53,7 +55,10 @@ void PlugAnalyticsPorts() {
     Port<ISessionConfiguration>::Plug<SessionConfiguration>();
     Port<IRemoteConfig>::Plug<PackagedRemoteConfig>();
     RegisterTrackingTable();
-    Engine::Current().sceneLoaded.Add(adconfigConfigManager::InitAuto);
+    // After the first scene only.
+    Engine::Current().sceneLoaded.Add([done = false]() mutable {
+        if (!std::exchange(done, true)) adconfigConfigManager::InitAuto();
+    });
 }
 
 }  // namespace brisko

@@ -111,7 +111,7 @@ void GameEntry::OnEventAssetReady() {
     GameCenterModule::Instance().RequestGameList();
     WalletModule::Instance().InitData();
     RemoteConfigManager::Instance().Init();
-    ApplicationManager::Instance().StartRoutine(*this, WaitCheckAppVersion());
+    waitResUpdate_ = ApplicationManager::Instance().StartRoutine(*this, WaitCheckAppVersion());
 }
 
 Routine GameEntry::WaitCheckAppVersion() {
@@ -122,7 +122,9 @@ Routine GameEntry::WaitCheckAppVersion() {
                 GameCenterModule::Instance().FetchedRemoteData() &&
                 RemoteConfigManager::Instance().IsFinished());
     });
+    ApplicationManager::Instance().StopRoutine(waitResUpdate_);
     RemoteConfigManager::Instance().OnConfigShouldReady();
+    waitResUpdate_ = {};
     Report(Event::GAME_EVENT_FTE_ENTER_LOGIN_SCREEN);
     for (const char* atlas : {"UICommonAtlas", "GameIconAtlas", "FrontPageAtlas"})
         AtlasManager::PreloadSpriteAtlas(atlas);

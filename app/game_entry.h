@@ -33,6 +33,7 @@ private:
 
     EVersionUpdateLevel resUpdateLevel_ = EVersionUpdateLevel::NON;
     LoginResultEnum loginResult_ = LoginResultEnum::Non;
+    RoutineHandle waitResUpdate_;
     RoutineHandle waitLogin_;
 };
 

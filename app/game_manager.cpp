@@ -11,8 +11,9 @@ void GameManager::Init() {
 }
 
 void GameManager::Update() {
-    if (Time::Now() - startTime_ <= 60) return;
+    if (startTime_ <= 0 || Time::Now() - startTime_ <= 60) return;
     TnBI::Instance().SendBriskoGameEvent(pb::BiEventBrisko::GAME_EVENT_PAGE_60S);
+    startTime_ = -1;
     UpdateEventScheduler::Instance().UnhookUpdate(*this);
 }
 

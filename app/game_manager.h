@@ -13,7 +13,8 @@ public:
     void OnDestoryInstance() override { UpdateEventScheduler::Instance().UnhookUpdate(*this); }
 
 private:
-    double startTime_ = 0;
+    // Game time of Init while the minute is measured, else -1.
+    double startTime_ = -1;
 };
 
 }  // namespace brisko

@@ -1,7 +1,6 @@
 #include "app/start_scene.h"
 
 #include "analytics/events/tn_bi.h"
-#include "analytics/hub/adconfig_config_manager.h"
 #include "analytics/wiring.h"
 #include "app/game_entry.h"
 #include "app/game_main.h"
@@ -36,7 +35,6 @@ void LoadStartScene() {
 
     SystemInfomation::Instance().RequestADID();
     Engine::Current().LoadScene(BuildScene);
-    adconfigConfigManager::InitAuto();
 }
 
 }  // namespace brisko

@@ -90,31 +90,39 @@ void BIManager::LocalBackupImmediately() {
 }
 
 void BIManager::SendBatch() {
-    const auto batch = std::make_shared<pb::CSendEvents>(queue_.TakeBatch(kBatchSize));
     const StorageCommon* common = ReadyCommonStorage();
     const ChangeableConfig& config = ChangeableConfig::Instance();
     const auto group = config.IsTargetPlayer() ? std::optional(config.GetGroups()) : std::nullopt;
 
     // The player and the group are often learnt only after the event.
-    for (pb::BiEvent& event : *batch->mutable_bi_events()) {
+    EventQueue::Batch taken = queue_.TakeBatch(kBatchSize, [&](pb::BiEvent& event) {
         if (!event.has_common()) AddHeader(event);
-        if (!event.has_common()) continue;
+        if (!event.has_common()) return;
         if (common) event.mutable_common()->set_player_id(common->PlayerId());
         if (group) event.mutable_common()->set_abtests(*group);
-    }
-    StartRoutine(SendEventsWithRetry(batch, 0));
+    });
+    StartRoutine(
+        SendEventsWithRetry(std::make_shared<pb::CSendEvents>(std::move(taken.events)), taken.id, 0));
 }
 
-Routine BIManager::SendEventsWithRetry(std::shared_ptr<pb::CSendEvents> batch, int retryCount) {
+Routine BIManager::SendEventsWithRetry(std::shared_ptr<pb::CSendEvents> batch, uint64_t id, int retryCount) {
     if (retryCount > 0) co_await WaitSeconds(1 << retryCount);
     // Being offline uses up no retry.
     while (!APIManager::Instance().HasNetwork()) co_await WaitSeconds(1 << std::max(retryCount, 1));
 
     batch->set_sent_at(DeviceHelper::CurrentTimeMillis());
     APIManager::Instance().Send<pb::SSendEvents>(
-        *batch, Guard([this](const pb::SSendEvents&) { BackUp(); }),
-        Guard([this, batch, retryCount](pb::ErrorCode, const std::string&, const pb::SSendEvents*) {
-            if (retryCount < kMaxRetries) StartRoutine(SendEventsWithRetry(batch, retryCount + 1));
+        *batch, Guard([this, id](const pb::SSendEvents&) {
+            queue_.Settle(id);
+            BackUp();
+        }),
+        Guard([this, batch, id, retryCount](pb::ErrorCode, const std::string&, const pb::SSendEvents*) {
+            if (retryCount < kMaxRetries) {
+                StartRoutine(SendEventsWithRetry(batch, id, retryCount + 1));
+            } else {
+                // Dropped: the next backup leaves it out.
+                queue_.Settle(id);
+            }
         }));
 }
 

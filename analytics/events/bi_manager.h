@@ -81,7 +81,8 @@ private:
     void AddHeader(pb::BiEvent& event);
     void BackUp();
     void SendBatch();
-    Routine SendEventsWithRetry(std::shared_ptr<pb::CSendEvents> batch, int retryCount);
+    // `id` is the batch's in the queue, which keeps it in the backup until it is settled.
+    Routine SendEventsWithRetry(std::shared_ptr<pb::CSendEvents> batch, uint64_t id, int retryCount);
 
     const std::thread::id mainThread_ = std::this_thread::get_id();
     EventQueue queue_;

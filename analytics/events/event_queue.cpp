@@ -44,23 +44,41 @@ void EventQueue::Push(pb::BiEvent event) {
     dirty_ = true;
 }
 
-pb::CSendEvents EventQueue::TakeBatch(int maxEvents) {
-    pb::CSendEvents batch;
-    for (; !events_.empty() && batch.bi_events_size() < maxEvents; events_.pop_front())
-        *batch.add_bi_events() = *events_.front();
+EventQueue::Batch EventQueue::TakeBatch(int maxEvents, const std::function<void(pb::BiEvent&)>& prepare) {
+    Batch batch{.id = ++batchesTaken_};
+    Events& taken = batches_[batch.id];
+    for (; !events_.empty() && batch.events.bi_events_size() < maxEvents; events_.pop_front()) {
+        pb::BiEvent event = *events_.front();
+        if (prepare) prepare(event);
+        *batch.events.add_bi_events() = event;
+        taken.push_back(std::make_shared<pb::BiEvent>(std::move(event)));
+    }
     dirty_ = true;
     return batch;
 }
 
+void EventQueue::Settle(uint64_t batch) {
+    if (batches_.erase(batch) != 0) dirty_ = true;
+}
+
+EventQueue::Events EventQueue::Snapshot() const {
+    if (batches_.empty()) return events_;
+    Events all;
+    for (const auto& [id, taken] : batches_) all.insert(all.end(), taken.begin(), taken.end());
+    all.insert(all.end(), events_.begin(), events_.end());
+    if (all.size() > kMaxSize) all.erase(all.begin(), all.end() - kMaxSize);
+    return all;
+}
+
 void EventQueue::SaveToLocal() {
     dirty_ = false;
-    writer_->Write(events_, ++backupsBegun_);
+    writer_->Write(Snapshot(), ++backupsBegun_);
 }
 
 void EventQueue::SaveToLocalInBackground() {
     dirty_ = false;
     Engine::Current().Pool().Run(
-        [writer = writer_, events = events_, number = ++backupsBegun_] { writer->Write(events, number); });
+        [writer = writer_, events = Snapshot(), number = ++backupsBegun_] { writer->Write(events, number); });
 }
 
 void EventQueue::LoadFromLocal() {

@@ -41,7 +41,8 @@ void RemoteConfigManager::Start(Task& task) {
     APIManager::Instance().Send<pb::SGetConfig>(
         request, Guard([&task](const pb::SGetConfig& reply) {
             if (task.finished) return;
-            if (!task.table->TryParse(reply.config().json())) return task.UseLocal();
+            if (reply.config().json().empty() || !task.table->TryParse(reply.config().json()))
+                return task.UseLocal();
             DebugUtil::Log("{}: use remote config", task.route);
             task.finished = true;
         }),

@@ -1,3 +1,4 @@
+#include <semaphore>
 #include <thread>
 
 #include "analytics/hub/config_hub_manager.h"
@@ -26,6 +27,14 @@ protected:
 
     static pb::CSendEvents Backup() {
         return Decode<pb::CSendEvents>(crypto::Base64Decode(Prefs().GetString("local_bi")).value()).value();
+    }
+
+    static std::vector<std::string> BackedUpPayloads() {
+        std::vector<std::string> payloads;
+        if (!Prefs().HasKey("local_bi")) return payloads;
+        const pb::CSendEvents backup = Backup();
+        for (const pb::BiEvent& event : backup.bi_events()) payloads.push_back(event.payload());
+        return payloads;
     }
 
     // Lets time pass, giving each request its answer before the clock goes on.
@@ -122,6 +131,7 @@ TEST_F(EventQueueTest, AFailingBatchClimbsTheRetryLadderAndIsDropped) {
     Live(150);
     EXPECT_THAT(Attempts(), ElementsAre(0, 2, 6, 14, 30, 62));
     EXPECT_THAT(WaitingPayloads(), testing::Not(testing::Contains("0")));
+    EXPECT_TRUE(RunUntil([] { return !std::ranges::count(BackedUpPayloads(), "0"); }, 0));
 }
 
 TEST_F(EventQueueTest, BeingOfflineUsesUpNoRetry) {
@@ -171,6 +181,54 @@ TEST_F(EventQueueTest, TheBackupSurvivesKillsAndGoesOnceItsEventsAreSent) {
     EXPECT_TRUE(RunUntil([] { return !Prefs().HasKey("local_bi"); }, 0));
 }
 
+// A batch between its attempts is still in the backup, so a quit or a kill then loses none of it.
+TEST_F(EventQueueTest, ABatchInItsRetriesOutlivesAQuitAndAKill) {
+    const auto arrived = [this] {
+        std::vector<int> payloads;
+        for (const Json& event : server.Events())
+            if (event["PayloadType"] == "numbered") payloads.push_back(event["Payload"]);
+        return payloads;
+    };
+    std::vector<int> expected;
+    Boot();
+    for (const bool kill : {false, true}) {
+        const int first = static_cast<int>(expected.size());
+        server.Inject({.route = "CSendEvents", .kind = Fault::Status, .value = 500, .times = Fault::kAlways});
+        server.ClearRequests();
+        for (int i = first; i < first + 3; ++i) Bi().SendEvent("numbered", std::to_string(i));
+        // Its first attempt and the retry after 2 s have failed.
+        Live(11);
+        ASSERT_EQ(server.Count("CSendEvents"), 2u);
+        Bi().SendEvent("numbered", std::to_string(first + 3));
+        Live(2.5);
+        // A kill loses what is younger than the last backup.
+        ASSERT_TRUE(
+            RunUntil([&] { return std::ranges::count(BackedUpPayloads(), std::to_string(first + 3)); }, 0));
+        for (int i = first; i < first + 4; ++i) expected.push_back(i);
+
+        server.ClearFaults();
+        kill ? StartEngine() : Restart();
+        Boot();
+        Live(8.5);
+        EXPECT_EQ(arrived(), expected) << (kill ? "after a kill" : "after a quit");
+        EXPECT_TRUE(RunUntil([] { return !Prefs().HasKey("local_bi"); }, 0));
+    }
+}
+
+TEST_F(EventQueueTest, ABackupWithABatchInItHoldsTheNewestThatTheQueueHolds) {
+    server.Inject({.route = "CSendEvents", .kind = Fault::Status, .value = 500, .times = Fault::kAlways});
+    Boot();
+    QueueNumbered(1);
+    Live(8.5);
+    for (size_t i = 0; i < EventQueue::kMaxSize; ++i)
+        Bi().SendEvent("numbered", "later " + std::to_string(i));
+    Live(2.5);
+    ASSERT_TRUE(RunUntil([] { return std::ranges::count(BackedUpPayloads(), "later 4095"); }, 0));
+    const auto backedUp = BackedUpPayloads();
+    EXPECT_EQ(backedUp.size(), EventQueue::kMaxSize);
+    EXPECT_EQ(backedUp.front(), "later 0");
+}
+
 TEST_F(EventQueueTest, QuittingKeepsEvenTheEventsOfLaterQuitHooks) {
     struct LateReporter : Component {
         void OnQuit() override { Bi().SendEvent("numbered", "last words"); }
@@ -183,16 +241,35 @@ TEST_F(EventQueueTest, QuittingKeepsEvenTheEventsOfLaterQuitHooks) {
 }
 
 TEST_F(EventQueueTest, ASlowOlderBackupNeverReplacesANewerOne) {
+    // Holds every thread of the pool, so that the older backup begins only when the test lets it.
+    struct Gate {
+        const unsigned threads = std::max(4u, std::thread::hardware_concurrency());
+        std::counting_semaphore<> open{0};
+        std::atomic<unsigned> waiting = 0;
+    };
+    const auto gate = std::make_shared<Gate>();
+    // Whatever becomes of the test, the threads go on at its end.
+    const std::shared_ptr<void> opener(nullptr, [gate](void*) { gate->open.release(gate->threads); });
+    for (unsigned i = 0; i < gate->threads; ++i) {
+        engine->Pool().Run([gate] {
+            ++gate->waiting;
+            gate->open.acquire();
+        });
+    }
+    ASSERT_TRUE(RunUntil([&] { return gate->waiting == gate->threads; }));
+
     EventQueue queue;
     for (size_t i = 0; i < EventQueue::kMaxSize; ++i) queue.Push({});
     queue.SaveToLocalInBackground();
-    queue.TakeBatch(EventQueue::kMaxSize - 1);
+    queue.Settle(queue.TakeBatch(EventQueue::kMaxSize - 1).id);
     queue.SaveToLocal();
-    // Work begins in order, and a shutdown waits for what has begun.
-    std::atomic<bool> begun = false;
-    engine->Pool().Run([&] { begun = true; });
-    ASSERT_TRUE(RunUntil([&] { return begun.load(); }));
-    engine->Pool().Shutdown();
+    ASSERT_EQ(Backup().bi_events_size(), 1);
+
+    // The one thread let go does the older backup and then this, in order.
+    const auto after = std::make_shared<std::atomic<bool>>(false);
+    engine->Pool().Run([after] { *after = true; });
+    gate->open.release(1);
+    ASSERT_TRUE(RunUntil([&] { return after->load(); }));
     EXPECT_EQ(Backup().bi_events_size(), 1);
 }
 

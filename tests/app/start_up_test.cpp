@@ -1,4 +1,5 @@
 // The start-up chain, from the first frame to the end of the login, as the user sees it.
+#include "analytics/events/bi_manager.h"
 #include "framework/events/notify_manager.h"
 #include "framework/ui/dialogs/privacy_policy.h"
 #include "platform/engine/time.h"
@@ -78,13 +79,26 @@ TEST_F(StartUp, ANewPlayerAgreesAndSeesEachStepUntilLoggedInWithACloudSave) {
     ASSERT_TRUE(RunUntilServerHas("CLogin"));
     server.Release();
     ASSERT_TRUE(RunUntilStatus("Login successful"));
+    // The minute is measured from a later frame.
+    const double loggedIn = Time::Now();
     EXPECT_TRUE(AccountManager::Instance().HasLogin());
     ASSERT_TRUE(RunUntilTheHub());
     EXPECT_TRUE(server.GetPlayer().save.has_value());
 
-    // The first minute after the login is reported once, and only once it has passed.
-    const auto minuteMarks = [&] { return std::ranges::count(GameEvents(), "GAME_EVENT_PAGE_60S"); };
+    // The first minute after the login is reported once, and only once it has passed. Events reach the
+    // server in batches, so those still queued count too.
+    const auto minuteMarks = [&] {
+        std::vector<std::string> names = GameEvents();
+        for (const auto& event : BIManager::Instance().Queue().Waiting()) {
+            const auto payload = ParseJson(event->payload());
+            if (payload && payload->contains("gameEvent"))
+                names.push_back((*payload)["gameEvent"]["gameEventType"]);
+        }
+        return std::ranges::count(names, "GAME_EVENT_PAGE_60S");
+    };
     PassTime(59);
+    Step(1, loggedIn + 59.99 - Time::Now());
+    ASSERT_TRUE(RunUntil([] { return APIManager::Instance().PendingCount() == 0; }, 0));
     EXPECT_EQ(minuteMarks(), 0);
     PassTime(60);
     // The consent and login events of a first start are checked with their headers elsewhere.

@@ -46,6 +46,9 @@ TEST_F(Tables, ARemoteCopyWinsOnlyWhenItParsesAndComesInTime) {
     EXPECT_FALSE(Waterfall::WaterfallConfigManager::Instance().WaterfallList.empty());
     EXPECT_FALSE(Avatar::AvatarConfigManager::Instance().AvatarList.empty());
     EXPECT_TRUE(Misson::MissionConfigManager::Instance().MissionList.empty());
+    // The server's way to say "use the packaged one" is an empty text, which is no error.
+    EXPECT_TRUE(Logged("config_sign: use local config"));
+    EXPECT_FALSE(Logged("No text for"));
 
     Restart();
     StartSession();
