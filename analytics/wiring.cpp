@@ -37,6 +37,7 @@ class SessionAnalytics final : public ISessionAnalytics {
         pb::BiEventCommon::ErrorEvent event;
         event.set_errno_(type);
         event.set_errmsg(message);
+        event.set_log_type("Exception");
         BIManager::Instance().SendErrorEvent(std::move(event));
     }
 };

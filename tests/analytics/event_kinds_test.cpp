@@ -2,6 +2,7 @@
 #include "analytics/remote/firebase_state.h"
 #include "framework/ports.h"
 #include "protocol/json_view.h"
+#include "session/ports.h"
 #include "tests/analytics/analytics_test.h"
 
 namespace brisko {
@@ -128,6 +129,17 @@ TEST_F(EventKindsTest, AnExceptionIsReportedFiveDeepUnlessItCameFromAnUpload) {
     const auto errors = Queued(Sdk::kErrorEvent);
     ASSERT_EQ(errors.size(), 6u);
     EXPECT_EQ(errors.back().error_event().protocol(), "CLogin");
+}
+
+// The session's failures that are no exceptions, such as a refused Graph request, make no crash report.
+TEST_F(EventKindsTest, TheSessionsErrorEventIsAReportWithoutACrash) {
+    Boot();
+    FirebaseState::Instance().Initialized = true;
+    Port<ISessionAnalytics>::Get()->SendErrorEvent("FacebookGraphAPIError", "error : 190 result : {}");
+    EXPECT_EQ(LastSdkEvent("ErrorEvent"),
+              R"({"Protocol":"","Errno":"FacebookGraphAPIError","Errmsg":"error : 190 result : {}",)"
+              R"("Stack":"","LogType":"Exception","Stacks":[]})");
+    EXPECT_THAT(tracked, testing::IsEmpty());
 }
 
 TEST_F(EventKindsTest, ASessionEndsAfterAGapABackwardClockOrSixHours) {
