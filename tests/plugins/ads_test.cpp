@@ -231,7 +231,9 @@ TEST_F(AdsTest, MediationDoesNotStartWithoutBothFullScreenUnits) {
     Configure(R"({"MAX": {"AndroidRewardedPlacementsWithEcpmFloor": [{"key": "r"}]}})");
     StartWithAds();
     EXPECT_THAT(Mediation().Operations(), IsEmpty());
-    EXPECT_TRUE(Logged("存在广告初始化异常"));
+    EXPECT_TRUE(
+        Logged("存在广告初始化异常，异常为mediation needs a rewarded and an interstitial unit. \n"
+               "堆栈: std::runtime_error: mediation needs a rewarded and an interstitial unit"));
 }
 
 class AdConfigTest : public AdsTest {
