@@ -12,7 +12,8 @@ inline constexpr const char* kUsage = R"(Usage: brisko [options] [LINK]
 
   --data-dir DIR    where saves and games are kept (default: the user's application data folder)
   --settings FILE   a JSON object laid over the packaged settings
-  --verbose         write the log to standard error
+  --verbose         write the app's, Qt's and the web engine's log to standard error;
+                    without it the program prints nothing while it runs
   --help            show this text
   --version         show the version
 

@@ -66,6 +66,10 @@ public:
     bool ignoreDuplicateSounds = false;
 
 private:
+    friend SceneSingleton;
+    // Known by this name alone, so a search for it needs no namespace.
+    static std::string NodeName() { return "AudioManager"; }
+
     using Entries = std::map<int, Audio>;
 
     static Audio* Find(Entries& entries, int id);

@@ -82,13 +82,16 @@ public:
         auto& cache = Engine::Current().Slot<ComponentCache<T>>();
         if (T* cached = cache.Get()) return *cached;
         T* adopted = cache.Adopt();
-        T& instance = adopted ? *adopted : cache.Place(std::shared_ptr<T>(new T), TypeName(typeid(T)));
+        T& instance = adopted ? *adopted : cache.Place(std::shared_ptr<T>(new T), T::NodeName());
         static_cast<SceneSingleton&>(instance).Init();
         return instance;
     }
 
 protected:
     virtual void Init() {}
+
+    // The name of a node made for it; a class may give one of its own.
+    static std::string NodeName() { return TypeName(typeid(T)); }
 };
 
 // A component that a registry of managers adds and removes.

@@ -14,11 +14,12 @@ namespace {
 constexpr std::string_view kMarker = "&key";
 
 constexpr Language kLanguages[] = {
-    {"en", "English"}, {"fr", "Français"},   {"de", "Deutsch"},    {"pt", "Português"},
-    {"es", "Español"}, {"it", "Italiano"},   {"nl", "Nederlands"}, {"id", "Bahasa Indonesia"},
-    {"ru", "Русский"}, {"vi", "Tiếng Việt"}, {"tr", "Türkçe"},     {"th", "ภาษาไทย"},
-    {"jp", "日本語"},  {"kr", "한국어"},     {"zh", "简体中文"},   {"zht", "繁體中文"},
+    {"en", "English"}, {"fr", "Français"},   {"de", "Deutsch"},          {"pt", "Português"},
+    {"jp", "日本語"},  {"kr", "한국어"},     {"zh", "简体中文"},         {"zht", "繁體中文"},
+    {"es", "Español"}, {"it", "Italiano"},   {"id", "Bahasa Indonesia"}, {"nl", "Nederlands"},
+    {"ru", "Русский"}, {"vi", "Tiếng Việt"}, {"tr", "Türkçe"},           {"th", "ภาษาไทย"},
 };
+static_assert(std::ranges::equal(kLanguages, LocalizationManager::supportedLocale, {}, &Language::key));
 
 bool IsSupported(std::string_view code) { return std::ranges::count(kLanguages, code, &Language::key) > 0; }
 

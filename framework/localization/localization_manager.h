@@ -26,7 +26,10 @@ struct Language {
 // There is no table of texts: a key is its own text, behind an optional marker "&key" and one separator.
 class LocalizationManager : public Singleton<LocalizationManager> {
 public:
-    // The supported locales, in the order in which a menu would offer them.
+    // The codes of the supported locales, in the order in which a menu offers them.
+    static constexpr std::string_view supportedLocale[] = {"en", "fr", "de", "pt", "jp", "kr", "zh", "zht",
+                                                           "es", "it", "id", "nl", "ru", "vi", "tr", "th"};
+    // The same locales with their names, in that order.
     static std::span<const Language> Languages();
 
     static std::string GetLocalizedString(std::string_view key, std::string_view givenLocale = {});

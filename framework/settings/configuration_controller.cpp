@@ -29,16 +29,36 @@ void Apply(const std::string& name, const std::optional<std::string>& text,
     }
 }
 
+// The package carries development keys, which anyone can read; a release enciphering tokens and saves
+// with them, or talking to no server, would fail its players without a word.
+void CheckRelease(const ConfigurationController& settings, const ConfigurationController& packaged) {
+    const std::pair<const char*, bool> faults[] = {
+        {"API_Server_URL_Release", settings.API_Server_URL_Release.empty()},
+        {"API_Server_Secret_Release", settings.API_Server_Secret_Release.empty()},
+        {"Res_Server_URL_Release", settings.Res_Server_URL_Release.empty()},
+        {"StorageCipherKey", settings.StorageCipherKey == packaged.StorageCipherKey},
+        {"StorageCipherIV", settings.StorageCipherIV == packaged.StorageCipherIV},
+    };
+    for (const auto& [name, fault] : faults) {
+        if (fault) {
+            throw StartupError(fmt::format(
+                "the release settings (version 0) need a value of their own for the setting {}", name));
+        }
+    }
+}
+
 struct LoadedSettings : ConfigurationController {
     LoadedSettings() {
         const std::string packaged = std::string(ConfigurationControllerPath) + ".json";
         Apply(packaged, Resources::Read(packaged), *this);
+        const ConfigurationController asPackaged = *this;
         const fs::path& overlay = Engine::Current().Options().settingsFile;
         if (!overlay.empty()) Apply(overlay.string(), ReadFile(overlay), *this);
         if (StorageCipherKey.size() != 32 || StorageCipherIV.size() != 16) {
             throw StartupError(
                 "the settings StorageCipherKey and StorageCipherIV must be 32 and 16 bytes long");
         }
+        if (IsRelease()) CheckRelease(*this, asPackaged);
     }
 };
 

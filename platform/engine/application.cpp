@@ -6,6 +6,8 @@
 #include <clocale>
 #include <csignal>
 
+#include "platform/base/log.h"
+
 namespace brisko {
 namespace {
 
@@ -14,10 +16,19 @@ int argumentCount = 1;
 char programName[] = "brisko";
 char* arguments[] = {programName, nullptr};
 
+// Qt and the web engine speak only while the log is on, and then as they would by themselves. A fatal
+// message is the reason for the abort that follows it, so it always goes out.
+QtMessageHandler qtOwnHandler = nullptr;
+
+void ForwardWhileLogging(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (qtOwnHandler && (Logging::IsOn() || type == QtFatalMsg)) qtOwnHandler(type, context, text);
+}
+
 }  // namespace
 
 Application::Application() {
     std::signal(SIGPIPE, SIG_IGN);
+    if (!qtOwnHandler) qtOwnHandler = qInstallMessageHandler(ForwardWhileLogging);
     QCoreApplication::setApplicationName("Brisko");
     QCoreApplication::setApplicationVersion(BRISKO_VERSION);
     // The web view draws through a shared context, and this can't be asked for later.

@@ -13,7 +13,7 @@ namespace brisko {
 bool OpenUrl(std::string_view url) {
     const QUrl link(ToQt(url));
     const bool isWeb = (link.scheme() == u"http" || link.scheme() == u"https") && !link.host().isEmpty();
-    if (!link.isValid() || !(isWeb || link.scheme() == u"mailto" || link.scheme() == u"market")) return false;
+    if (!link.isValid() || !(isWeb || link.scheme() == u"mailto")) return false;
     if (auto* opener = Port<IUrlOpener>::Get()) return opener->Open(link.toEncoded().toStdString());
     return QDesktopServices::openUrl(link);
 }

@@ -13,8 +13,9 @@ public:
     virtual bool Open(const std::string& url) = 0;
 };
 
-// Opens an http, https, mailto or app store link outside the app. Links come from servers and games, so any
-// other kind, which could start a program or show a local file, is refused with false.
+// Opens an http, https or mailto link outside the app. Links come from servers and games, so any other
+// kind, which could start a program or show a local file, is refused with false; so is a store link, which
+// would hand outside text to whatever the desktop has for its scheme.
 bool OpenUrl(std::string_view url);
 
 void SetClipboardText(std::string_view text);

@@ -20,6 +20,12 @@ constexpr const char* kScriptNotRun = "2";
 // The engine's one profile. The library stays loaded: a web engine can't be started twice.
 struct SharedProfile {
     SharedProfile() {
+        // The engine writes its own log to the terminal, from this process and from its helpers, and
+        // even its errors are no concern of a player's. The last level given counts.
+        if (!Logging::IsOn()) {
+            const QByteArray given = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (given + " --log-level=3").trimmed());
+        }
         QLibrary library(ToQt((ProgramFolder() / BRISKO_WEB_LIBRARY).string()));
         const auto open =
             reinterpret_cast<decltype(&BriskoOpenWebProfile)>(library.resolve("BriskoOpenWebProfile"));

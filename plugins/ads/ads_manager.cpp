@@ -5,6 +5,7 @@
 
 #include "framework/audio/audio_manager.h"
 #include "framework/core/debug_util.h"
+#include "framework/core/type_name.h"
 #include "framework/events/event_manager.h"
 #include "framework/events/sdk_events.h"
 #include "framework/scheduling/timer_manager.h"
@@ -82,11 +83,13 @@ void AdsManager::Initialize(bool isLowPowerDevice) {
 void AdsManager::InitializeAllPlugins(bool isLowPowerDevice) {
     LogNetworkWeights(isLowPowerDevice);
     providers_[Constants::MAX] = std::make_shared<MaxPlugin>(SDK::GetInstance().m_AdsDispather);
-    for (const auto& [name, provider] : providers_) {
+    for (const auto& provider : std::views::values(providers_)) {
         try {
             provider->Initialize();
         } catch (const std::exception& error) {
-            DebugUtil::LogWarning("[广告]存在广告初始化异常，异常为{0}. \n堆栈: {1}", error.what(), name);
+            // There is no stack to show, so the error stands in its place.
+            DebugUtil::LogWarning("[广告]存在广告初始化异常，异常为{0}. \n堆栈: {1}", error.what(),
+                                  TypeName(typeid(error)) + ": " + error.what());
         }
     }
 }

@@ -64,16 +64,20 @@ protected:
         display = fmt::format(":{}", std::stoi(number));
     }
 
-    void StartApp() {
+    void StartApp(bool verbose = true) {
+        std::vector<std::string> command{(ProgramFolder() / "brisko").string(), "--data-dir",
+                                         (temp / "app").string(), "--settings",
+                                         (temp / "settings.json").string()};
+        if (verbose) command.push_back("--verbose");
         // The web engine deletes an object of its own with the wrong size, and the software renderer
         // leaves an allocation once it is unloaded at exit. The tests' own main forgives both; the
-        // program has no such shim, and the tests in one process look for leaks.
-        app_.emplace(std::vector<std::string>{(ProgramFolder() / "brisko").string(), "--data-dir",
-                                              (temp / "app").string(), "--verbose", "--settings",
-                                              (temp / "settings.json").string()},
-                     AppLog(++starts_),
+        // program has no such shim, and the tests in one process look for leaks. Without a runtime
+        // folder Qt has a warning to give, and the web engine, asked for its log, has lines of its own.
+        app_.emplace(std::move(command), AppLog(++starts_),
                      std::vector<std::string>{"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb", "TZ=UTC",
-                                              "ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0"});
+                                              "ASAN_OPTIONS=new_delete_type_mismatch=0:detect_leaks=0",
+                                              "XDG_RUNTIME_DIR",
+                                              "QTWEBENGINE_CHROMIUM_FLAGS=--enable-logging=stderr"});
         ASSERT_TRUE(WaitFor([&] { return !Xdo("search --onlyvisible --name Brisko").empty(); }, 60s))
             << ReadFile(AppLog(starts_)).value_or("");
         const std::string window = Xdo("search --onlyvisible --name Brisko getwindowgeometry --shell");
@@ -228,6 +232,34 @@ TEST_F(Journey, AFirstDayIsKeptForTheNextStart) {
     EXPECT_EQ(Events("GAME_EVENT_COPY_SUCCESS_DECOMPRESSION_SUCCESS"), 1);
     EXPECT_EQ(CloudSave("StorageHome")["tiles"], keptBoard);
     EXPECT_EQ(StopApp(), 0);
+}
+
+TEST_F(Journey, OnlyAVerboseAppAndItsWebEngineWriteToTheTerminal) {
+    // A start, a game and a quit.
+    ASSERT_NO_FATAL_FAILURE(StartApp(false));
+    ASSERT_TRUE(TapUntil(360, 975, [&] { return Events("GAME_EVENT_FTE_PRIVACY_ACCEPT") == 1; }));
+    ASSERT_TRUE(Eventually([&] { return Events("GAME_EVENT_BRISKO_HOMEPAGE") == 1; }));
+    ASSERT_TRUE(TapUntil(638, 505, [&] { return Events("GAME_EVENT_ENTER_GAME") == 1; }));
+    ASSERT_TRUE(
+        Eventually([&] { return Events("GAME_EVENT_ENTER_GAME_LOADING_PAGE_LOADING_SUCCESS") == 1; }));
+    ASSERT_TRUE(KeyUntil("Escape", [&] { return Events("GAME_EVENT_BRISKO_HOMEPAGE") == 2; }));
+    EXPECT_EQ(StopApp(), 0);
+    EXPECT_EQ(ReadFile(AppLog(1)).value_or("?"), "");
+
+    ASSERT_NO_FATAL_FAILURE(StartApp(true));
+    ASSERT_TRUE(Eventually([&] { return Events("GAME_EVENT_BRISKO_HOMEPAGE") == 3; }));
+    ASSERT_TRUE(TapUntil(110, 270, [&] { return Events("GAME_EVENT_MYGAME_ENTER_GAME") == 1; }));
+    ASSERT_TRUE(
+        Eventually([&] { return Events("GAME_EVENT_ENTER_GAME_LOADING_PAGE_LOADING_SUCCESS") == 2; }));
+    EXPECT_EQ(StopApp(), 0);
+    const std::string said = ReadFile(AppLog(2)).value_or("");
+    EXPECT_THAT(said, testing::HasSubstr("AdsManager is initialised"));
+    EXPECT_THAT(said, testing::HasSubstr("XDG_RUNTIME_DIR not set"));
+    EXPECT_THAT(said, testing::HasSubstr(":INFO:CONSOLE("));
+    // Its word on a sandbox, which it gives only where it runs without one.
+    if (::geteuid() == 0) {
+        EXPECT_THAT(said, testing::HasSubstr("Sandboxing disabled by user."));
+    }
 }
 
 }  // namespace

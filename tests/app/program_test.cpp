@@ -12,11 +12,15 @@ using Program = EngineTest;
 
 TEST_F(Program, BadInputEndsItWithOneClearLine) {
     temp.Write("broken.json", "{");
+    temp.Write("release.json",
+               R"({"version":0,"API_Server_URL_Release":"https://api.example",)"
+               R"("API_Server_Secret_Release":"secret","Res_Server_URL_Release":"https://cdn.example/"})");
     const std::pair<const char*, const char*> cases[] = {
         {"brisko --frobnicate", "unknown argument --frobnicate"},
         {"brisko --data-dir", "--data-dir needs a value"},
         {"brisko --data-dir fresh --settings missing.json", "can't read the settings file missing.json"},
         {"brisko --data-dir fresh --settings broken.json", "broken.json is not a JSON object"},
+        {"brisko --data-dir fresh --settings release.json", "StorageCipherKey"},
         {"brisko --data-dir broken.json/below", "can't write to the data folder"},
         // The fixture's engine is the first instance.
         {"brisko --data-dir data", "another instance is using the data folder"},

@@ -116,6 +116,9 @@ TEST_F(AudioTest, ANewSceneKeepsOnlyPersistentMusicAndItsOwn) {
     engine->LoadScene([&] { fresh = audio.PlayMusic(theme); });
     EXPECT_FALSE(audio.GetAudio(passing) || audio.GetAudio(sound));
     EXPECT_TRUE(audio.GetAudio(lasting) && audio.GetAudio(fresh));
+    // The service lasts too, under its own name.
+    EXPECT_EQ(audio.GetNode().Name(), "AudioManager");
+    EXPECT_EQ(engine->Root().FindDeep("AudioManager"), audio.GetNode());
 }
 
 }  // namespace

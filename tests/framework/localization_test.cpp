@@ -38,6 +38,16 @@ TEST(LocalizedStrings, DeviceLanguagesMapToSupportedLocales) {
     }
 }
 
+TEST(LocalizedStrings, TheLocalesAreListedInTheSupportedOrderWithTheirOwnNames) {
+    std::vector<std::string_view> codes;
+    for (const Language& language : Localization::Languages()) codes.push_back(language.key);
+    EXPECT_THAT(codes, testing::ElementsAre("en", "fr", "de", "pt", "jp", "kr", "zh", "zht", "es", "it", "id",
+                                            "nl", "ru", "vi", "tr", "th"));
+    EXPECT_THAT(Localization::supportedLocale, testing::ElementsAreArray(codes));
+    EXPECT_EQ(Localization::Languages()[4].displayName, "日本語");
+    EXPECT_EQ(Localization::Languages()[15].displayName, "ภาษาไทย");
+}
+
 TEST_F(LocalizationTest, ASupportedStoredLocaleWinsAndAnyOtherIsReplaced) {
     auto& storage = MemoryCommonStorage::Plug();
     auto& localization = Localization::Instance();

@@ -73,7 +73,7 @@ TEST_F(SmallPages, AMemberKeepsAFreeAvatarBehindTheVipOne) {
     EXPECT_THAT(Reported("AVATAR_CHANGE"), SizeIs(3));
 }
 
-TEST_F(SmallPages, RateUsSendsTheUnhappyToSupportAndTheHappyToTheStore) {
+TEST_F(SmallPages, RateUsSendsTheUnhappyToSupportAndOpensNoStoreOnADesktop) {
     auto& links = OpenedLinks::Record();
     StartGameCentre();
     Ui().ShowDialog(std::make_shared<RateUSContext>());
@@ -86,12 +86,12 @@ TEST_F(SmallPages, RateUsSendsTheUnhappyToSupportAndTheHappyToTheStore) {
     Ui().ShowDialog(std::make_shared<RateUSContext>());
     Click(InDialog("Root/FiveStarButton"));
     EXPECT_FALSE(InDialog());
-    EXPECT_THAT(links,
-                ElementsAre("market://details?id=" + ConfigurationController::Instance().StorePackageId));
+    // A desktop has no store to rate the app in.
+    EXPECT_THAT(links, IsEmpty());
 
     Ui().ShowPage(std::make_shared<AboutUsPageContext>());
     Click(InPage("PolicyGroup/AyeButton"));
-    EXPECT_THAT(links, ElementsAre(_, ConfigurationController::Instance().PrivacyPolicyURL));
+    EXPECT_THAT(links, ElementsAre(ConfigurationController::Instance().PrivacyPolicyURL));
     EXPECT_EQ(Ui().TopPage()->config.contextName, "AboutUsPageContext");
 }
 

@@ -15,7 +15,7 @@ using SystemTest = EngineTest;
 TEST_F(SystemTest, OnlyWebAndMailLinksLeaveTheApp) {
     const auto& opened = OpenedLinks::Record();
     for (const char* url : {"", "file:///etc/passwd", "/bin/sh", "javascript:alert(1)", "smb://host/share",
-                            "--help", "http:relative"}) {
+                            "--help", "http:relative", "market://details?id=a.b", "intent://x"}) {
         EXPECT_FALSE(OpenUrl(url)) << url;
     }
     for (const char* url : {"HTTPS://brisko.example/a b", "mailto:help@brisko.example"})

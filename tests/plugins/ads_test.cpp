@@ -182,6 +182,9 @@ TEST_F(AdsTest, TheReleaseSettingsHaveNoFillAndKeepTrying) {
     Set("version", 0);
     Set("API_Server_URL_Release", server.Url());
     Set("API_Server_Secret_Release", "secret");
+    Set("Res_Server_URL_Release", server.Url() + "/res/");
+    Set("StorageCipherKey", "release-storage-key-of-32-bytes!");
+    Set("StorageCipherIV", "release-iv-of-16");
     int failures = 0;
     EventManager::Instance().Subscribe<AdsLoadFailEvent>([&](const AdsLoadFailEvent&) { ++failures; });
     StartWithAds(std::nullopt);
@@ -228,7 +231,9 @@ TEST_F(AdsTest, MediationDoesNotStartWithoutBothFullScreenUnits) {
     Configure(R"({"MAX": {"AndroidRewardedPlacementsWithEcpmFloor": [{"key": "r"}]}})");
     StartWithAds();
     EXPECT_THAT(Mediation().Operations(), IsEmpty());
-    EXPECT_TRUE(Logged("存在广告初始化异常"));
+    EXPECT_TRUE(
+        Logged("存在广告初始化异常，异常为mediation needs a rewarded and an interstitial unit. \n"
+               "堆栈: std::runtime_error: mediation needs a rewarded and an interstitial unit"));
 }
 
 class AdConfigTest : public AdsTest {

@@ -129,7 +129,8 @@ TEST_F(BridgeCommandsTest, EveryCommandAnswersOrTakesEffect) {
          "",
          {},
          [&] { return links == Texts{"https://example.com/us"}; }},
-        {"rateus?url=a.b#c d", "", {}, [&] { return links.back() == "market://details?id=a.b%23c%20d"; }},
+        // The store's link is not one that leaves the app.
+        {"rateus?url=a.b#c d", "", {}, [&] { return links == Texts{"https://example.com/us"}; }},
         {"sendnotification?id=1&delayMs=abc&title=Hi&message=Come",
          "",
          {},
