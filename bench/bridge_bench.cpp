@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/benchmark_main.h"
 #include "gamehost/catalogue/game_paths.h"
 #include "gamehost/fileserver/local_http_server.h"
 #include "gamehost/web/h5_manager.h"
@@ -98,8 +99,4 @@ int Run() {
 }  // namespace
 }  // namespace brisko
 
-int main() {
-    if (!brisko::Application::HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const brisko::Application application;
-    return brisko::Run();
-}
+BRISKO_WINDOW_BENCH_MAIN(brisko::Run)

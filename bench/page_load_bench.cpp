@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "bench/benchmark_main.h"
 #include "bench/nginx.h"
 #include "framework/events/notify_manager.h"
 #include "gamehost/catalogue/game_paths.h"
@@ -132,8 +133,4 @@ int Run() {
 }  // namespace
 }  // namespace brisko
 
-int main() {
-    if (!brisko::Application::HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const brisko::Application application;
-    return brisko::Run();
-}
+BRISKO_WINDOW_BENCH_MAIN(brisko::Run)

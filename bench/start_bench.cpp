@@ -55,15 +55,9 @@ void Require(bool condition, const std::string& what) {
     if (!condition) throw std::runtime_error(what);
 }
 
-// The kernel's files under /proc claim a size of 0, so they are read to their end.
-std::string ReadProc(const std::string& path) {
-    std::ifstream file(path);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
-
 // One field of /proc/PID/status, in kB.
 long StatusKb(pid_t pid, std::string_view field) {
-    const std::string status = ReadProc(fmt::format("/proc/{}/status", pid));
+    const std::string status = ReadProc(pid, "status");
     const auto at = status.find(fmt::format("\n{}:", field));
     return at == std::string::npos ? -1 : std::stol(status.substr(at + field.size() + 2));
 }
@@ -82,26 +76,11 @@ double PlayingRssMb(const ChildProcess& program, int64_t playingSinceMs) {
     return static_cast<double>(readings[readings.size() / 2]) / 1024;
 }
 
-// The processes below `pid` whose command names that part of it.
+// The web engine's processes below `pid`.
 int WebEngineProcesses(pid_t pid) {
-    std::vector<pid_t> parents{pid};
-    int found = 0;
-    for (std::size_t next = 0; next < parents.size(); ++next) {
-        std::error_code ignored;
-        for (const auto& entry : fs::directory_iterator("/proc", ignored)) {
-            const std::string name = entry.path().filename().string();
-            if (!std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) continue;
-            const std::string stat = ReadProc((entry.path() / "stat").string());
-            const auto close = stat.rfind(')');
-            if (close == std::string::npos) continue;
-            // pid (comm) state ppid ...
-            const pid_t parent = std::atoi(stat.c_str() + stat.find(' ', close + 2) + 1);
-            if (parent != parents[next]) continue;
-            parents.push_back(std::stoi(stat));
-            if (stat.find("WebEngine") < close) ++found;
-        }
-    }
-    return found;
+    return static_cast<int>(std::ranges::count_if(DescendantsOf(pid), [](pid_t below) {
+        return CommandLineOf(below).find("WebEngine") != std::string::npos;
+    }));
 }
 
 double Median(std::vector<double> values) {
@@ -193,17 +172,9 @@ private:
     static std::string Program(const char* name) { return (ProgramFolder() / name).string(); }
 
     void StartDisplay() {
-        int pipe[2];
-        Require(::pipe(pipe) == 0, "no pipe");
-        display_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen",
-                                                  "0", "1000x1400x24", "-nolisten", "tcp"},
-                         temp_ / "display.log");
-        ::close(pipe[1]);
-        char number[16] = {};
-        const ssize_t count = ::read(pipe[0], number, sizeof number - 1);
-        ::close(pipe[0]);
-        Require(count > 0, "Xvfb did not start: " + display_->Output());
-        display_name_ = fmt::format(":{}", std::stoi(number));
+        display_.emplace(temp_ / "display.log");
+        display_name_ = display_->Name();
+        Require(!display_name_.empty(), "Xvfb did not start: " + display_->Output());
     }
 
     std::vector<std::string> Environment() const {
@@ -246,7 +217,8 @@ private:
 
     TempFolder temp_;
     std::string display_name_;
-    std::optional<ChildProcess> display_, server_;
+    std::optional<VirtualDisplay> display_;
+    std::optional<ChildProcess> server_;
     std::vector<double> startToHub_, bareFirstFrame_, hubRss_, bareRss_;
     int webEngine_ = 0;
 };

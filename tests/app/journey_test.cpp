@@ -51,17 +51,9 @@ protected:
     }
 
     void StartDisplay() {
-        int pipe[2];
-        ASSERT_EQ(::pipe(pipe), 0);
-        display_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen",
-                                                  "0", "1000x1400x24", "-nolisten", "tcp"},
-                         temp / "display.log");
-        ::close(pipe[1]);
-        char number[16] = {};
-        const ssize_t count = ::read(pipe[0], number, sizeof number - 1);
-        ::close(pipe[0]);
-        ASSERT_GT(count, 0) << "Xvfb did not start: " << ReadFile(temp / "display.log").value_or("");
-        display = fmt::format(":{}", std::stoi(number));
+        display_.emplace(temp / "display.log");
+        display = display_->Name();
+        ASSERT_FALSE(display.empty()) << "Xvfb did not start: " << display_->Output();
     }
 
     void StartApp(bool verbose = true) {
@@ -152,7 +144,8 @@ protected:
     TempFolder temp;
 
 private:
-    std::optional<ChildProcess> display_, server_, app_;
+    std::optional<VirtualDisplay> display_;
+    std::optional<ChildProcess> server_, app_;
     double scale_ = 1;
     int starts_ = 0;
     mutable std::error_code ignored_;

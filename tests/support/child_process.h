@@ -8,8 +8,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -88,39 +91,91 @@ inline std::string CommandOutput(const std::string& command) {
     return output;
 }
 
+// The files of /proc claim a size of 0, so they are read to their end; empty once the process has gone.
+inline std::string ReadProc(pid_t pid, std::string_view file) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + std::string(file), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The fields of /proc/PID/stat after the name: state, parent, process group and on; none once it has gone.
+inline std::vector<std::string> StatFields(pid_t pid) {
+    const std::string stat = ReadProc(pid, "stat");
+    // "pid (name) state ppid ...", where the name may hold blanks and parentheses.
+    const size_t nameEnd = stat.rfind(')');
+    if (nameEnd == stat.npos || nameEnd + 2 >= stat.size()) return {};
+    return Split(stat.substr(nameEnd + 2), ' ');
+}
+
 // The parent of a process, and its command line with blanks between the arguments; 0 and empty once it
 // has gone.
 inline pid_t ParentOf(pid_t pid) {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    const std::string stat(std::istreambuf_iterator<char>(file), {});
-    // "pid (name) state ppid ...", where the name may hold blanks and parentheses.
-    const size_t nameEnd = stat.rfind(')');
-    if (nameEnd == stat.npos || nameEnd + 2 >= stat.size()) return 0;
-    const auto fields = Split(stat.substr(nameEnd + 2), ' ');
+    const auto fields = StatFields(pid);
     return fields.size() > 1 ? ParseNumber<pid_t>(fields[1]).value_or(0) : 0;
 }
 inline std::string CommandLineOf(pid_t pid) {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
-    std::string line(std::istreambuf_iterator<char>(file), {});
+    std::string line = ReadProc(pid, "cmdline");
     std::ranges::replace(line, '\0', ' ');
-    return line;
+    return std::string(Trim(line));
 }
 
-// The web engine's page processes below `ancestor`, which has started the engine: their parent is the
-// engine's own process, a child of `ancestor`.
-inline std::vector<pid_t> PageProcessesBelow(pid_t ancestor) {
+// Every process there is now.
+inline std::vector<pid_t> Processes() {
     std::vector<pid_t> all;
-    for (const auto& entry : fs::directory_iterator("/proc")) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator("/proc", ignored)) {
         if (const auto pid = ParseNumber<pid_t>(entry.path().filename().string())) all.push_back(*pid);
     }
+    return all;
+}
+
+// The processes below `ancestor`, at any depth.
+inline std::vector<pid_t> DescendantsOf(pid_t ancestor) {
+    std::vector<std::pair<pid_t, pid_t>> parents;
+    for (const pid_t pid : Processes()) parents.emplace_back(pid, ParentOf(pid));
+    std::vector<pid_t> below{ancestor};
+    for (size_t next = 0; next < below.size(); ++next) {
+        for (const auto& [pid, parent] : parents) {
+            if (parent == below[next]) below.push_back(pid);
+        }
+    }
+    below.erase(below.begin());
+    return below;
+}
+
+// The web engine's page processes below `ancestor`, which has started the engine.
+inline std::vector<pid_t> PageProcessesBelow(pid_t ancestor) {
     std::vector<pid_t> pages;
-    for (const pid_t pid : all) {
-        if (ParentOf(ParentOf(pid)) == ancestor &&
-            CommandLineOf(pid).find("--type=renderer") != std::string::npos)
-            pages.push_back(pid);
+    for (const pid_t pid : DescendantsOf(ancestor)) {
+        if (CommandLineOf(pid).find("--type=renderer") != std::string::npos) pages.push_back(pid);
     }
     return pages;
 }
+
+// An X server of its own, so that no other program's window lies over the ones it shows.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const fs::path& log) {
+        int pipe[2];
+        if (::pipe(pipe) != 0) return;
+        server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen",
+                                                 "0", "1000x1400x24", "-nolisten", "tcp"},
+                        log);
+        ::close(pipe[1]);
+        char number[16] = {};
+        const ssize_t count = ::read(pipe[0], number, sizeof number - 1);
+        ::close(pipe[0]);
+        if (const auto display = ParseNumber<int>(std::string_view(number, std::max<ssize_t>(count, 0))))
+            name_ = ":" + std::to_string(*display);
+    }
+
+    // Such as ":3"; empty when the server did not start, whose output then says why.
+    const std::string& Name() const { return name_; }
+    std::string Output() const { return server_ ? server_->Output() : "there is no pipe for Xvfb"; }
+
+private:
+    std::optional<ChildProcess> server_;
+    std::string name_;
+};
 
 // Polls real time, since the work is another process's.
 inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit,

@@ -15,34 +15,18 @@
 #include <unistd.h>
 
 #include "platform/base/text.h"
+#include "tests/support/child_process.h"
 
 namespace brisko::soak {
 namespace {
 
 using namespace std::chrono_literals;
 
-// The files of /proc tell no size, so they are read to their end.
-std::optional<std::string> ReadProc(pid_t pid, const char* name) {
-    std::ifstream file(fmt::format("/proc/{}/{}", pid, name), std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 // The process group of a process; nothing once it has gone.
 std::optional<pid_t> GroupOf(pid_t pid) {
-    const auto stat = ReadProc(pid, "stat");
-    if (!stat || stat->find(')') == std::string::npos || stat->rfind(')') + 2 >= stat->size())
-        return std::nullopt;
-    // "pid (name) state ppid pgrp ...", where the name may hold blanks and parentheses.
-    const auto fields = Split(stat->substr(stat->rfind(')') + 2), ' ');
+    const auto fields = StatFields(pid);
     if (fields.size() < 3 || fields[0] == "Z") return std::nullopt;
     return ParseNumber<pid_t>(fields[2]);
-}
-
-std::string CommandOf(pid_t pid) {
-    std::string line = ReadProc(pid, "cmdline").value_or("?");
-    std::ranges::replace(line, '\0', ' ');
-    return std::string(Trim(line));
 }
 
 }  // namespace
@@ -125,9 +109,8 @@ bool AppProcess::Quit(std::chrono::milliseconds limit) {
 
 std::vector<pid_t> AppProcess::Group() const {
     std::vector<pid_t> members;
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        const auto pid = ParseNumber<pid_t>(entry.path().filename().string());
-        if (pid && GroupOf(*pid) == pid_) members.push_back(*pid);
+    for (const pid_t pid : Processes()) {
+        if (GroupOf(pid) == pid_) members.push_back(pid);
     }
     return members;
 }
@@ -137,7 +120,7 @@ std::vector<std::string> AppProcess::LeftBehind(std::chrono::milliseconds grace)
     while (!Group().empty() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(50ms);
     std::vector<std::string> left;
     for (const pid_t pid : Group()) {
-        left.push_back(fmt::format("{} {}", pid, CommandOf(pid)));
+        left.push_back(fmt::format("{} {}", pid, CommandLineOf(pid)));
         ::kill(pid, SIGKILL);
     }
     return left;

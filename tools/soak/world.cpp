@@ -5,15 +5,11 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "platform/base/files.h"
 #include "platform/base/json.h"
 #include "platform/base/text.h"
 
 namespace brisko::soak {
-namespace {
-
-fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-
-}  // namespace
 
 World::Folder::Folder() {
     std::string name = (fs::temp_directory_path() / "brisko-soak-XXXXXX").string();
